@@ -1,0 +1,108 @@
+#pragma once
+
+// The main window: the whole user interface of the program.
+//
+// TForm1 owns every control (described in Unit1.ui), every event handler and
+// the three calculation operations. The pieces it stands on:
+//   calc/            the plain calculators RunTrunkLine, RunBranch and
+//                    RunEquivalentLength; each takes the values read from a
+//                    page and returns the label texts (and the trunk-line
+//                    trace) in the order they are written;
+//   TsSpinEdit,      the integer and decimal spin fields (ui/TsSpinEdit.h),
+//   TsDecimalSpinEdit with the reading rules the calculators rely on; each
+//                    emits changed() once per text change;
+//   ProgramNumberFormat  the user's decimal separator, read once;
+//   Hints            rich-text tool tips for every control with a hint;
+//   THelpBrowser     the help page viewer (help/);
+//   settings/        OpenConfig and SaveConfig over the INI file;
+//   language/        the localizer that translates the window by control name.
+//
+// A change of any input runs its page's calculator at once; there is no
+// other model. Controls keep the object names of the window description, so
+// settings, language files and tests find them by the same names.
+
+#include "calc/LabelWrite.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class QLabel;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // applicationDirectory empty: the directory of the running executable.
+    explicit TForm1(const QString& applicationDirectory = QString(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The executable's directory with a trailing "/"; fixed after FormCreate.
+    const QString& ApplicationDirectory() const { return applicationDirectory_; }
+    // Where the style manager looks for style files.
+    const QString& SkinDirectory() const { return skinDirectory_; }
+
+    // The controls, by the names of the window description.
+    std::unique_ptr<Ui::TForm1> ui;
+
+public slots:
+    void Calculation380();
+    void Calculation220();
+    void Calculationlength();
+
+    // Trunk-line page.
+    void sComboBox3Change();
+    void sSpinEdit5Change();
+    void sDecimalSpinEdit10Change();
+    void sDecimalSpinEdit2Change();
+    void sRadioButton5Click();
+    void sSpeedButton1Click();
+    void sMemo1MouseEnter();
+
+    // Branch page.
+    void sComboBox1Change();
+    void sSpinEdit2Change();
+    void sDecimalSpinEdit11Change();
+    void sSpinEdit8Change();
+    void sDecimalSpinEdit3Change();
+    void sSpinEdit11Change();
+    void sSpinEdit13Change();
+    void sSpinEdit14Change();
+    void sSpinEdit12Change();
+    void sSpinEdit10Change();
+    void sSpinEdit9Change();
+    void sButton1Click();
+
+    // Equivalent-length page.
+    void sDecimalSpinEdit5Change();
+    void sRadioButton2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const QString& applicationDirectory);
+    void FormShow();
+    void FormPaint();
+    void FormClose();
+
+    void connectHandlers();
+    void writeLabels(const calc::LabelWrites& writes);
+
+    QString applicationDirectory_;
+    QString skinDirectory_;
+    // Output labels of the three pages, looked up once.
+    std::unordered_map<std::string, QLabel*> labels_;
+};
+
+extern TForm1* Form1;
