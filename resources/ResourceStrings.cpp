@@ -99,6 +99,11 @@ constexpr std::array<Entry, Count()> kTable{{
     {Str::BalanceSymbolTolerance, "BalanceSymbolTolerance", "Д"},
     {Str::BalanceSymbolCommonClass, "BalanceSymbolCommonClass", "δо"},
     {Str::BalanceSymbolHouseholdClass, "BalanceSymbolHouseholdClass", "δп"},
+    {Str::PictureCommonMeter, "PictureCommonMeter", "Общий счётчик: %1 кВт·ч"},
+    {Str::PictureHouseholds, "PictureHouseholds", "Потребители: %1"},
+    {Str::PictureTechnical, "PictureTechnical", "Потери в проводах: %1"},
+    {Str::PictureUnexplained, "PictureUnexplained", "Неучтено: %1"},
+    {Str::PictureTolerance, "PictureTolerance", "Погрешность учёта: ±%1"},
 }};
 
 constexpr bool TableFollowsEnum() {

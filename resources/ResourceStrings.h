@@ -96,6 +96,12 @@ enum class Str {
     BalanceSymbolTolerance,
     BalanceSymbolCommonClass,
     BalanceSymbolHouseholdClass,
+    // The balance picture
+    PictureCommonMeter,
+    PictureHouseholds,
+    PictureTechnical,
+    PictureUnexplained,
+    PictureTolerance,
     Count
 };
 
