@@ -156,8 +156,11 @@ TEST_F(LanguageFilesTest, EnglishTranslatesPagesHintsAndTraceAndRussianBringsThe
     const auto builtIn = lang::TranslatableTexts(form.get());
 
     Load("Бримсота.en");
-    const QStringList pages{"Three-phase trunk line calculation", "Single-phase branch calculation",
-                            "Equivalent length calculation", "Network balance", "Interface",
+    const QStringList pages{"Three-phase trunk line calculation",
+                            "Single-phase branch calculation",
+                            "Equivalent length calculation",
+                            "Network balance",
+                            "Interface",
                             "Help"};
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_EQ(tabs->tabText(i), pages.value(i));

@@ -1,0 +1,235 @@
+// The network of lines and its balance, driven through the window: the line
+// selectors of the trunk-line and branch pages, the balance page and its
+// table, as a user would use them.
+
+#include "ui/NetworkModel.h"
+#include "ui/ProgramNumberFormat.h"
+#include "ui/TsSpinEdit.h"
+#include "ui/Unit1.h"
+#include "ui/UserQuestion.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class NetworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedSeparator_ = ProgramNumberFormat().decimalSeparator;
+        ProgramNumberFormat().decimalSeparator = ",";
+        ASSERT_TRUE(dir_.isValid());
+        previousHook_ = SetQuestionHook([this](QWidget*, const QString& text) {
+            questions_ << text;
+            return answer_;
+        });
+        Start();
+    }
+    void TearDown() override {
+        form_.reset();
+        SetQuestionHook(previousHook_);
+        ProgramNumberFormat().decimalSeparator = savedSeparator_;
+    }
+    void Start() {
+        form_.reset();
+        form_ = std::make_unique<TForm1>(dir_.path());
+        form_->show();
+    }
+
+    template <class T> T* get(const char* name) {
+        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    std::string text(const char* label) { return get<QLabel>(label)->text().toStdString(); }
+    void click(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
+    // Replaces the field's text key by key, as a user would; any letters.
+    void type(const char* field, const QString& keys) {
+        QWidget* widget = get<QWidget>(field);
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            widget = combo->lineEdit();
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(widget, Qt::Key_Backspace);
+        for (const QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+        }
+    }
+    void choose(const char* combo, int index) {
+        auto* box = get<QComboBox>(combo);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    QTableWidget* table() { return get<QTableWidget>("NetworkLines"); }
+    // Name, kind and kWh of every row, the total row last.
+    std::vector<std::string> rows() {
+        std::vector<std::string> out;
+        for (int r = 0; r < table()->rowCount(); ++r) {
+            std::string row;
+            for (int c : {0, 1, 2})
+                row += (c ? " | " : "") + table()->item(r, c)->text().toStdString();
+            out.push_back(row);
+        }
+        return out;
+    }
+    void showPage(QWidget* page) { get<QTabWidget>("sPageControl1")->setCurrentWidget(page); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<TForm1> form_;
+    std::string savedSeparator_;
+    QuestionHook previousHook_;
+    QStringList questions_;
+    bool answer_ = true;
+};
+
+TEST_F(NetworkTest, FirstStartGivesTheWorkedExampleOfTheBalance) {
+    EXPECT_EQ(get<QComboBox>("TrunkLineName")->currentText(), "Магистраль 1");
+    EXPECT_EQ(get<QComboBox>("BranchLineName")->currentText(), "Отводы 1");
+    const std::pair<const char*, const char*> expected[] = {
+        {"TechnicalLosses", "1772"},        {"TechnicalLossesPercent", "3,28"},
+        {"TechnicalLossesCost", "8860,62"}, {"Imbalance", "2228"},
+        {"ImbalancePercent", "4,13"},       {"MeteringTolerance", "584"},
+        {"UnexplainedConsumption", "1643"}, {"UnexplainedPercent", "3,04"},
+        {"UnexplainedCost", "8217,05"},     {"UnexplainedCostPerHousehold", "410,85"},
+    };
+    for (const auto& [label, value] : expected)
+        EXPECT_EQ(text(label), value) << label;
+    EXPECT_EQ(text("BalanceVerdict"),
+              "Неучтённое потребление (вероятные хищения): не менее 1643 кВт·ч (3,04 %).");
+    EXPECT_EQ(rows(), (std::vector<std::string>{
+                          "Магистраль 1 | Трёхфазная магистральная линия | 562",
+                          "Отводы 1 | Группа однофазных отводов | 1210", "Итого |  | 1772"}));
+
+    // The explanation is written when it is shown.
+    auto* explanation = get<QPlainTextEdit>("BalanceExplanation");
+    showPage(get<QWidget>("BalancePage"));
+    get<QToolButton>("BalanceExplanationButton")->click();
+    EXPECT_TRUE(explanation->isVisible());
+    EXPECT_TRUE(explanation->toPlainText().contains(
+        "max(0, НБ − Д) = max(0, 2227,876 − 584,466) = 1643,411 кВт·ч"));
+
+    // Balance inputs recalculate at once: W = 55000 adds 1000 kWh to the rest.
+    type("CommonMeter", "55000");
+    EXPECT_EQ(text("Imbalance"), "3228");
+    type("Households", "0");
+    EXPECT_EQ(text("MeteringTolerance"), "-");
+    EXPECT_EQ(text("BalanceVerdict"), "Число потребителей должно быть не меньше 1.");
+}
+
+TEST_F(NetworkTest, LinesAreAddedEditedRenamedAndDeletedThroughTheirPage) {
+    type("sSpinEdit6", "500"); // Магистраль 1 gets a longer line
+    const std::string first = text("sLabel16");
+    click("TrunkLineAdd");
+    auto* names = get<QComboBox>("TrunkLineName");
+    EXPECT_EQ(names->count(), 2);
+    EXPECT_EQ(names->currentText(), "Магистраль 2");
+    // The new line starts from the page's design values.
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "340");
+    EXPECT_EQ(get<QComboBox>("sComboBox3")->currentText(), "Алюминий, провод (0,0287)");
+    EXPECT_EQ(text("sLabel16"), "547,056");
+    EXPECT_EQ(rows().size(), 4u);
+
+    // A change on the page belongs to the line shown, and only to it.
+    type("sSpinEdit3", "60000");
+    const std::string second = text("sLabel16");
+    choose("TrunkLineName", 0);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "500");
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit3")->Text(), "51000");
+    EXPECT_EQ(text("sLabel16"), first);
+    choose("TrunkLineName", 1);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit3")->Text(), "60000");
+    EXPECT_EQ(text("sLabel16"), second);
+
+    // Renaming in the selector shows in the table.
+    type("TrunkLineName", "Улица Садовая");
+    EXPECT_EQ(table()->item(2, 0)->text(), "Улица Садовая");
+
+    // Deleting asks first; "no" keeps the line.
+    answer_ = false;
+    click("TrunkLineDelete");
+    ASSERT_EQ(questions_.size(), 1);
+    EXPECT_EQ(questions_[0], "Удалить линию «Улица Садовая» со всеми её данными?");
+    EXPECT_EQ(names->count(), 2);
+    answer_ = true;
+    click("TrunkLineDelete");
+    EXPECT_EQ(names->count(), 1);
+    EXPECT_EQ(names->currentText(), "Магистраль 1");
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "500");
+    // The last trunk line cannot go.
+    EXPECT_FALSE(get<QPushButton>("TrunkLineDelete")->isEnabled());
+    EXPECT_EQ(rows().size(), 3u);
+}
+
+TEST_F(NetworkTest, TableOpensLinesAndTakesKnownLosses) {
+    showPage(get<QWidget>("sTabSheet3"));
+    click("BranchLineAdd");
+    choose("BranchLineKind", 1); // a lighting line
+    type("sSpinEdit12", "1");
+    EXPECT_EQ(rows()[2], "Отводы 2 | Линия освещения | 59");
+
+    // A double click on a line computed by a page opens it there.
+    showPage(get<QWidget>("BalancePage"));
+    QCoreApplication::processEvents();
+    const QRect cell = table()->visualItemRect(table()->item(1, 0));
+    // A double click is a press followed by the double-click event.
+    QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(get<QTabWidget>("sPageControl1")->currentWidget(), get<QWidget>("sTabSheet3"));
+    EXPECT_EQ(get<QComboBox>("BranchLineName")->currentText(), "Отводы 1");
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit12")->Text(), "20");
+
+    // A line of known losses: its kWh are typed into the table.
+    showPage(get<QWidget>("BalancePage"));
+    click("AddManualLine");
+    ASSERT_EQ(table()->rowCount(), 5);
+    auto* field = table()->findChild<QWidget*>("ManualLossesEditor");
+    ASSERT_NE(field, nullptr);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "1000,4");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits the edit from its event loop
+    EXPECT_EQ(rows()[3], "Линия 1 | Потери известны | 1000");
+    EXPECT_EQ(rows()[4], "Итого |  | 2831");
+    EXPECT_EQ(text("TechnicalLosses"), "2831");
+}
+
+TEST_F(NetworkTest, LineWhoseInputsStopItsCalculationIsNamedByTheBalance) {
+    type("sSpinEdit5", "201");
+    EXPECT_EQ(text("sLabel39"), "-");
+    EXPECT_EQ(rows()[0], "Магистраль 1 | Трёхфазная магистральная линия | -");
+    EXPECT_EQ(text("TechnicalLosses"), "-");
+    EXPECT_EQ(text("UnexplainedConsumption"), "-");
+    EXPECT_EQ(text("BalanceVerdict"),
+              "Потери не рассчитаны для линий: «Магистраль 1». Проверьте их входные данные.");
+    type("sSpinEdit5", "30");
+    EXPECT_EQ(text("TechnicalLosses"), "1772");
+}
+
+TEST_F(NetworkTest, BalanceHelpLinkOpensItsHelpPage) {
+    showPage(get<QWidget>("BalancePage"));
+    emit get<QLabel>("BalanceHelpLink")->linkActivated(QStringLiteral("help"));
+    auto* pages = get<QTabWidget>("sPageControl1");
+    EXPECT_EQ(pages->currentIndex(), pages->count() - 1);
+    EXPECT_TRUE(get<QTextBrowser>("WebBrowser1")
+                    ->toPlainText()
+                    .startsWith("Баланс сети: как отличить потери от хищений"));
+}
+
+} // namespace
