@@ -1,7 +1,10 @@
 // Opening and closing a large settings file of random bytes: the time of
 // OpenConfig and SaveConfig on a window, each the median of several runs,
-// and the peak resident memory. Usage: settings_file [megabytes] [runs]
+// and the peak resident memory; then loading and saving a document of a
+// network of 1000 lines (15 keys each, a section per line).
+// Usage: settings_file [megabytes] [runs]
 
+#include "settings/IniDocument.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -68,6 +72,27 @@ int main(int argc, char** argv) {
     const bool kept = after.size() >= static_cast<qint64>(bytes.size()) &&
                       std::equal(bytes.begin(), bytes.end(), after.constData());
 
+    // A network of 1000 lines: write every key, save, load and read every key.
+    const std::filesystem::path network =
+        std::filesystem::path(QFile::encodeName(dir.filePath("network.ini")).toStdString());
+    std::vector<double> build, load;
+    long long sum = 0;
+    for (int i = 0; i < runs; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        ini::Document doc;
+        for (int line = 0; line < 1000; ++line)
+            for (int k = 0; k < 15; ++k)
+                doc.WriteInteger("LINE_" + std::to_string(line), "Key" + std::to_string(k), k);
+        doc.Save(network);
+        build.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+        start = std::chrono::steady_clock::now();
+        const ini::Document read = ini::Document::Load(network);
+        for (const std::string& section : read.Sections())
+            for (const std::string& key : read.Keys(section))
+                sum += read.ReadInteger(section, key, 0);
+        load.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("file:          %ld MB of random bytes, %d runs\n", megabytes, runs);
@@ -76,5 +101,8 @@ int main(int argc, char** argv) {
     std::printf("peak RSS:      %.1f MB\n", usage.ru_maxrss / 1024.0);
     std::printf("bytes kept:    %s (file now %lld bytes)\n", kept ? "yes" : "NO",
                 static_cast<long long>(after.size()));
+    std::printf("network of 1000 lines, 15000 keys: written and saved %.1f ms, loaded and "
+                "read %.1f ms (medians; sum %lld)\n",
+                Median(build), Median(load), sum);
     return kept ? 0 : 1;
 }
