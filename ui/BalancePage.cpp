@@ -186,6 +186,7 @@ BalancePage::BalancePage(NetworkModel* model, QWidget* parent) : QWidget(parent)
     connect(model_, &NetworkModel::structureChanged, this, &BalancePage::Recalculate);
     connect(model_, &NetworkModel::lineChanged, this, &BalancePage::Recalculate);
     connect(model_, &NetworkModel::balanceChanged, this, &BalancePage::Recalculate);
+    connect(model_, &NetworkModel::loaded, this, &BalancePage::ShowInputs);
 
     ShowInputs();
     Recalculate();

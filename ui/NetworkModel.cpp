@@ -86,7 +86,7 @@ void NetworkModel::Recalculate(std::size_t index) {
 }
 
 void NetworkModel::Reset(std::vector<calc::NetworkLine> lines, int trunkSelected,
-                         int branchSelected) {
+                         int branchSelected, const calc::BalanceInputs& balance) {
     std::set<int> seen;
     int highest = 0;
     for (const calc::NetworkLine& line : lines)
@@ -106,9 +106,12 @@ void NetworkModel::Reset(std::vector<calc::NetworkLine> lines, int trunkSelected
     };
     trunkSelected_ = selectable(trunkSelected, LinePage::Trunk);
     branchSelected_ = selectable(branchSelected, LinePage::Branch);
+    balance_ = balance;
     emit structureChanged();
     emit selectionChanged(LinePage::Trunk);
     emit selectionChanged(LinePage::Branch);
+    emit balanceChanged();
+    emit loaded();
 }
 
 int NetworkModel::AddLine(calc::NetworkLine line) {

@@ -39,10 +39,11 @@ public:
     std::vector<calc::LineFigure> Figures() const;
     calc::BalanceFigures ComputeBalance() const;
 
-    // Replaces the lines; ids that repeat or are not positive get new ones.
-    // The caller gives each page at least one line. A selection that names no
-    // line of its page falls back to the first line of that page.
-    void Reset(std::vector<calc::NetworkLine> lines, int trunkSelected, int branchSelected);
+    // Replaces the whole network; ids that repeat or are not positive get new
+    // ones. The caller gives each page at least one line. A selection that
+    // names no line of its page falls back to the first line of that page.
+    void Reset(std::vector<calc::NetworkLine> lines, int trunkSelected, int branchSelected,
+               const calc::BalanceInputs& balance);
     // Appends a line under a new id and returns the id.
     int AddLine(calc::NetworkLine line);
     // Refuses (false) to remove the last line of a page. Removing a page's
@@ -66,6 +67,8 @@ signals:
     void lineChanged(int id);
     void selectionChanged(calc::LinePage page);
     void balanceChanged();
+    // The whole network was replaced (Reset): editors show it anew.
+    void loaded();
 
 private:
     int IndexOf(int id) const;

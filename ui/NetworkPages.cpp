@@ -29,7 +29,7 @@ void InsertAtTop(QWidget* page, QWidget* strip) {
 
 NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
     : QObject(form), ui_(ui), model_(model) {
-    model_->Reset(NetworkModel::DefaultLines(ReadTrunkPage(ui_), ReadBranchPage(ui_)), 1, 2);
+    model_->Reset(NetworkModel::DefaultLines(ReadTrunkPage(ui_), ReadBranchPage(ui_)), 1, 2, {});
 
     trunkSelector_ = new LineSelector(LinePage::Trunk, model_, ui_.sTabSheet1);
     InsertAtTop(ui_.sTabSheet1, trunkSelector_);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,6 +231,107 @@ TEST_F(NetworkTest, BalanceHelpLinkOpensItsHelpPage) {
     EXPECT_TRUE(get<QTextBrowser>("WebBrowser1")
                     ->toPlainText()
                     .startsWith("Баланс сети: как отличить потери от хищений"));
+}
+
+TEST_F(NetworkTest, RestartKeepsEveryLineTheSelectionsAndTheBalance) {
+    click("TrunkLineAdd");
+    type("TrunkLineName", "Улица Садовая");
+    type("sSpinEdit6", "820");
+    showPage(get<QWidget>("sTabSheet3"));
+    click("BranchLineAdd");
+    choose("BranchLineKind", 1);
+    type("sSpinEdit13", "10");
+    choose("BranchLineName", 0); // the page shows the first group again
+    showPage(get<QWidget>("BalancePage"));
+    click("AddManualLine");
+    auto* field = table()->findChild<QWidget*>("ManualLossesEditor");
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, "250");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    type("CommunityName", "СНТ «Ромашка»");
+    type("Tariff", "6,5");
+    const std::vector<std::string> before = rows();
+    const std::string verdict = text("BalanceVerdict");
+    ASSERT_EQ(before.size(), 6u);
+
+    form_->close();
+    Start();
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(text("BalanceVerdict"), verdict);
+    EXPECT_EQ(get<QLineEdit>("CommunityName")->text(), "СНТ «Ромашка»");
+    EXPECT_EQ(get<TsDecimalSpinEdit>("Tariff")->Text(), "6,5");
+    EXPECT_EQ(get<QComboBox>("TrunkLineName")->currentText(), "Улица Садовая");
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "820");
+    EXPECT_EQ(get<QComboBox>("BranchLineName")->currentText(), "Отводы 1");
+    choose("BranchLineName", 1);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit13")->Text(), "10");
+    EXPECT_EQ(get<QComboBox>("BranchLineKind")->currentIndex(), 1);
+}
+
+TEST_F(NetworkTest, SettingsFileOfTheOldFormOpensAsTwoLinesAndStaysAsItWas) {
+    form_.reset();
+    const std::string old = "[INTERFACE_380]\nResistivity=Алюминий, провод (0,0287)\nLength=500\n"
+                            "[INTERFACE_220]\nResistivity_220=Алюминий, провод (0,0287)\n";
+    QFile file(dir_.filePath("бримсота.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old.c_str());
+    file.close();
+    Start();
+    EXPECT_EQ(rows(), (std::vector<std::string>{
+                          "Магистраль 1 | Трёхфазная магистральная линия | 804",
+                          "Отводы 1 | Группа однофазных отводов | 1177", "Итого |  | 1982"}));
+    form_->close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    EXPECT_FALSE(saved.contains("[NETWORK]"));
+    EXPECT_FALSE(saved.contains("[BALANCE]"));
+    EXPECT_TRUE(saved.contains("Length=500"));
+}
+
+TEST_F(NetworkTest, PageSectionsOutweighTheSelectedLinesOwnSection) {
+    form_.reset();
+    QFile file(dir_.filePath("бримсота.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[INTERFACE_380]\nLength=700\n"
+               "[NETWORK]\nTrunkLine=4\nBranchLine=99\n"
+               "[LINE_2]\nName=Вторая\nKind=Trunk\nLength=100\n"
+               "[LINE_4]\nName=Четвёртая\nKind=Trunk\nLength=400\n");
+    file.close();
+    Start();
+    // No branch line in the file: the page's own comes in; the trunk page
+    // shows line 4 with the length of its page section.
+    EXPECT_EQ(get<QComboBox>("TrunkLineName")->currentText(), "Четвёртая");
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "700");
+    EXPECT_EQ(get<QComboBox>("BranchLineName")->currentText(), "Отводы 1");
+    choose("TrunkLineName", 0);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "100");
+    EXPECT_EQ(rows().size(), 4u);
+}
+
+TEST_F(NetworkTest, ThousandLinesOpenAndEditAsTwo) {
+    form_.reset();
+    QFile file(dir_.filePath("бримсота.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[NETWORK]\nTrunkLine=1\nBranchLine=2\n");
+    for (int id = 1; id <= 1000; ++id)
+        file.write(QStringLiteral("[LINE_%1]\nName=Линия %1\nKind=%2\n")
+                       .arg(id)
+                       .arg(id % 2 ? "Trunk" : "Branches")
+                       .toUtf8());
+    file.close();
+    Start();
+    EXPECT_EQ(table()->rowCount(), 1001);
+    EXPECT_EQ(get<QComboBox>("TrunkLineName")->count(), 500);
+    type("sSpinEdit6", "341");
+    EXPECT_EQ(text("sLabel16"), "563,958");
+    // Lines without a material take the fallback entry, as the page does.
+    EXPECT_EQ(table()->item(2, 2)->text(), "562");
+    form_->close();
+    Start();
+    EXPECT_EQ(table()->rowCount(), 1001);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "341");
 }
 
 } // namespace
