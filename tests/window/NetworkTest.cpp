@@ -2,6 +2,7 @@
 // selectors of the trunk-line and branch pages, the balance page and its
 // table, as a user would use them.
 
+#include "language/Localizer.h"
 #include "ui/NetworkModel.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
@@ -10,7 +11,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,6 +335,24 @@ TEST_F(NetworkTest, ThousandLinesOpenAndEditAsTwo) {
     Start();
     EXPECT_EQ(table()->rowCount(), 1001);
     EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), "341");
+}
+
+TEST_F(NetworkTest, TextsWrittenByTheProgramFollowTheLanguage) {
+    const QString lang =
+        QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath("../../lang");
+    Localizer::Instance().SetAutoTranslate(true);
+    Localizer::Instance().LoadLanguage(lang + "/Бримсота.en");
+    EXPECT_EQ(table()->horizontalHeaderItem(0)->text(), "Line");
+    EXPECT_EQ(rows()[0], "Магистраль 1 | Three-phase trunk line | 562"); // names are the user's
+    EXPECT_EQ(get<QComboBox>("BranchLineKind")->itemText(1), "Lighting line");
+    EXPECT_EQ(text("BalanceVerdict"),
+              "Unaccounted consumption (probable theft): at least 1643 kWh (3,04 %).");
+    click("TrunkLineAdd");
+    EXPECT_EQ(get<QComboBox>("TrunkLineName")->currentText(), "Trunk line 1");
+
+    Localizer::Instance().LoadLanguage(lang + "/Бримсота.ru");
+    EXPECT_EQ(table()->horizontalHeaderItem(0)->text(), "Линия");
+    EXPECT_EQ(rows()[0], "Магистраль 1 | Трёхфазная магистральная линия | 562");
 }
 
 } // namespace
