@@ -133,10 +133,10 @@ BalancePage::BalancePage(NetworkModel* model, QWidget* parent) : QWidget(parent)
     deleteLine_->setToolTip(QStringLiteral(
         "Удалить выбранную в таблице линию.<br>\r\n<i>Последнюю магистраль и последние отводы "
         "удалить нельзя.</i>"));
-    auto* help = Label(linesGroup, "BalanceHelpLink",
-                       QStringLiteral("<a href=\"help\">Как отличить потери от хищений?</a>"));
-    help->setTextFormat(Qt::RichText);
-    help->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // A button rather than a link: a style's colours cannot make it unreadable.
+    auto* help = new QPushButton(QStringLiteral("Как отличить потери от хищений?"), linesGroup);
+    help->setObjectName(QStringLiteral("BalanceHelpButton"));
+    help->setToolTip(QStringLiteral("Открыть страницу справки о балансе сети"));
 
     explanation_ = new QPlainTextEdit(this);
     explanation_->setObjectName(QStringLiteral("BalanceExplanation"));
@@ -160,8 +160,8 @@ BalancePage::BalancePage(NetworkModel* model, QWidget* parent) : QWidget(parent)
     verdictRow->addWidget(verdict_, 1);
     verdictRow->addWidget(eye_, 0, Qt::AlignTop);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(linesGroup, 3);
-    bottom->addWidget(explanation_, 2);
+    bottom->addWidget(linesGroup, 1);
+    bottom->addWidget(explanation_, 1);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(3, 3, 3, 3);
@@ -176,8 +176,7 @@ BalancePage::BalancePage(NetworkModel* model, QWidget* parent) : QWidget(parent)
         if (shown)
             WriteExplanation();
     });
-    // Whatever the link's text, it leads to the help page on the balance.
-    connect(help, &QLabel::linkActivated, this,
+    connect(help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("БАЛАНС")); });
     connect(table_, &NetworkLinesTable::openLineRequested, this, &BalancePage::openLineRequested);
     connect(table_, &QTableWidget::currentCellChanged, this, &BalancePage::UpdateDeleteButton);
@@ -281,7 +280,7 @@ void BalancePage::BuildResults(QGridLayout* grid) {
           {L::kUnexplainedPercent, "UnexplainedPercentUnit", percent},
           {L::kUnexplainedCost, "UnexplainedCostUnit", roubles}}},
         {"CostPerHouseholdCaption",
-         QStringLiteral("Его стоимость на одного потребителя:"),
+         QStringLiteral("На одного потребителя:"),
          {{nullptr, nullptr, {}},
           {nullptr, nullptr, {}},
           {L::kCostPerHousehold, "CostPerHouseholdUnit", roubles}}},

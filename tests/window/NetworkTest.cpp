@@ -228,7 +228,7 @@ TEST_F(NetworkTest, LineWhoseInputsStopItsCalculationIsNamedByTheBalance) {
 
 TEST_F(NetworkTest, BalanceHelpLinkOpensItsHelpPage) {
     showPage(get<QWidget>("BalancePage"));
-    emit get<QLabel>("BalanceHelpLink")->linkActivated(QStringLiteral("help"));
+    click("BalanceHelpButton");
     auto* pages = get<QTabWidget>("sPageControl1");
     EXPECT_EQ(pages->currentIndex(), pages->count() - 1);
     EXPECT_TRUE(get<QTextBrowser>("WebBrowser1")
