@@ -94,9 +94,9 @@ bool ReportPreview::SavePdf() {
     const settings::FileProblem problem = settings::WriteWholeFile(
         file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     if (problem != settings::FileProblem::None) {
-        settings::ShowMessage(QString::fromStdString(res::Get(
-            res::Str::ReportSaveFailed,
-            {settings::PathText(file), settings::ProblemText(problem, file)})));
+        settings::ShowMessage(QString::fromStdString(
+            res::Get(res::Str::ReportSaveFailed,
+                     {settings::PathText(file), settings::ProblemText(problem, file)})));
         return false;
     }
     suggestedPdf_ = path;

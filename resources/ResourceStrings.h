@@ -133,10 +133,7 @@ enum class Str {
     ReportSignature,
     ReportFullName,
     ReportSignatureDate,
-    ReportColumnValue,
-    ReportColumnUnit,
     // Captions of the balance values in the report and the table export
-    CaptionCommunityName,
     CaptionCommonMeter,
     CaptionHouseholdMeters,
     CaptionHouseholds,

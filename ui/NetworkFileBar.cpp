@@ -23,18 +23,18 @@ QPushButton* MakeReportButton(const QString& objectName, QWidget* parent) {
 
 NetworkFileBar::NetworkFileBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("NetworkFileBar"));
-    QPushButton* open = Button(
-        this, QStringLiteral("OpenNetworkButton"), QStringLiteral("Открыть сеть…"),
-        QStringLiteral("Открыть сеть из файла: все линии и исходные данные баланса.<br>\r\n"
-                       "<i>Текущая сеть будет заменена.</i>"));
+    QPushButton* open =
+        Button(this, QStringLiteral("OpenNetworkButton"), QStringLiteral("Открыть сеть…"),
+               QStringLiteral("Открыть сеть из файла: все линии и исходные данные баланса.<br>\r\n"
+                              "<i>Текущая сеть будет заменена.</i>"));
     QPushButton* save = Button(
         this, QStringLiteral("SaveNetworkButton"), QStringLiteral("Сохранить сеть…"),
         QStringLiteral("Сохранить всю сеть в отдельный файл (*.brimnet),<br>\r\n"
                        "<i>например, один файл на каждый год или чтобы передать его другому.</i>"));
-    QPushButton* csv = Button(
-        this, QStringLiteral("ExportCsvButton"), QStringLiteral("Экспорт в CSV…"),
-        QStringLiteral("Записать таблицу линий сети для электронной таблицы<br>\r\n"
-                       "<i>(CSV: поля через «;», десятичный разделитель системы).</i>"));
+    QPushButton* csv =
+        Button(this, QStringLiteral("ExportCsvButton"), QStringLiteral("Экспорт в CSV…"),
+               QStringLiteral("Записать таблицу линий сети для электронной таблицы<br>\r\n"
+                              "<i>(CSV: поля через «;», десятичный разделитель системы).</i>"));
     QPushButton* report = MakeReportButton(QStringLiteral("ReportButton"), this);
 
     auto* row = new QHBoxLayout(this);

@@ -34,8 +34,8 @@ std::filesystem::path Path(const QString& path) {
 
 void Report(Str message, const QString& path, settings::FileProblem problem) {
     const std::filesystem::path file = Path(path);
-    settings::ShowMessage(QString::fromStdString(res::Get(
-        message, {settings::PathText(file), settings::ProblemText(problem, file)})));
+    settings::ShowMessage(QString::fromStdString(
+        res::Get(message, {settings::PathText(file), settings::ProblemText(problem, file)})));
 }
 
 // A name a file may take: no folder separators or characters Windows refuses.
@@ -121,14 +121,15 @@ bool NetworkFileCommands::WouldLoseWork() {
     const auto sameLine = [](const calc::NetworkLine& a, const calc::NetworkLine& b) {
         return a.name == b.name && a.kind == b.kind && a.trunk == b.trunk && a.branch == b.branch;
     };
-    return !(std::equal(lines.begin(), lines.end(), firstStart.begin(), firstStart.end(),
-                        sameLine) &&
-             model_->Balance() == calc::BalanceInputs{});
+    return !(
+        std::equal(lines.begin(), lines.end(), firstStart.begin(), firstStart.end(), sameLine) &&
+        model_->Balance() == calc::BalanceInputs{});
 }
 
 QString NetworkFileCommands::Suggested(const char* extension) const {
-    QString name = path_.isEmpty() ? FileNameOf(QString::fromStdString(model_->Balance().communityName))
-                                   : QFileInfo(path_).completeBaseName();
+    QString name = path_.isEmpty()
+                       ? FileNameOf(QString::fromStdString(model_->Balance().communityName))
+                       : QFileInfo(path_).completeBaseName();
     if (name.isEmpty())
         name = R(Str::DefaultNetworkFileName);
     QString folder = folder_;
@@ -138,26 +139,25 @@ QString NetworkFileCommands::Suggested(const char* extension) const {
 }
 
 void NetworkFileCommands::OpenWithDialog() {
-    const QString path = ChooseFile(
-        Window(), {FileChoiceRequest::Open, R(Str::OpenNetworkTitle),
-                   path_.isEmpty() ? Suggested("") : path_, R(Str::NetworkFileFilter)});
+    const QString path =
+        ChooseFile(Window(), {FileChoiceRequest::Open, R(Str::OpenNetworkTitle),
+                              path_.isEmpty() ? Suggested("") : path_, R(Str::NetworkFileFilter)});
     if (!path.isEmpty())
         OpenFile(path);
 }
 
 void NetworkFileCommands::SaveWithDialog() {
-    const QString path = ChooseFile(
-        Window(), {FileChoiceRequest::Save, R(Str::SaveNetworkTitle),
-                   path_.isEmpty() ? Suggested(settings::kNetworkFileExtension) : path_,
-                   R(Str::NetworkFileFilter)});
+    const QString path =
+        ChooseFile(Window(), {FileChoiceRequest::Save, R(Str::SaveNetworkTitle),
+                              path_.isEmpty() ? Suggested(settings::kNetworkFileExtension) : path_,
+                              R(Str::NetworkFileFilter)});
     if (!path.isEmpty())
         SaveFile(WithExtension(path, settings::kNetworkFileExtension));
 }
 
 void NetworkFileCommands::ExportCsvWithDialog() {
-    const QString path =
-        ChooseFile(Window(), {FileChoiceRequest::Save, R(Str::ExportCsvTitle), Suggested(".csv"),
-                              R(Str::CsvFileFilter)});
+    const QString path = ChooseFile(Window(), {FileChoiceRequest::Save, R(Str::ExportCsvTitle),
+                                               Suggested(".csv"), R(Str::CsvFileFilter)});
     if (!path.isEmpty())
         ExportCsvFile(WithExtension(path, ".csv"));
 }
@@ -168,8 +168,8 @@ void NetworkFileCommands::ShowReport() {
 }
 
 bool NetworkFileCommands::OpenFile(const QString& path) {
-    settings::NetworkFileContents read = settings::ReadNetworkFile(
-        Path(path), ProgramNumberFormat().decimalSeparator, defaults_());
+    settings::NetworkFileContents read =
+        settings::ReadNetworkFile(Path(path), ProgramNumberFormat().decimalSeparator, defaults_());
     if (read.problem != settings::FileProblem::None) {
         Report(Str::NetworkOpenFailed, path, read.problem);
         return false;

@@ -1,8 +1,8 @@
 #include "ui/NetworkPages.h"
 
 #include "help/THelpBrowser.h"
-#include "ui/BalancePage.h"
 #include "settings/KeyTable.h"
+#include "ui/BalancePage.h"
 #include "ui/LineSelector.h"
 #include "ui/NetworkFileBar.h"
 #include "ui/NetworkFileCommands.h"
@@ -71,10 +71,10 @@ NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
             &NetworkFileCommands::ExportCsvWithDialog);
     connect(bar, &NetworkFileBar::reportRequested, files_, &NetworkFileCommands::ShowReport);
     for (LineSelector* selector : {trunkSelector_, branchSelector_}) {
-        QPushButton* report = MakeReportButton(
-            selector == trunkSelector_ ? QStringLiteral("TrunkReportButton")
-                                       : QStringLiteral("BranchReportButton"),
-            selector);
+        QPushButton* report =
+            MakeReportButton(selector == trunkSelector_ ? QStringLiteral("TrunkReportButton")
+                                                        : QStringLiteral("BranchReportButton"),
+                             selector);
         selector->AddCommand(report);
         connect(report, &QPushButton::clicked, files_, &NetworkFileCommands::ShowReport);
     }

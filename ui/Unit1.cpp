@@ -90,8 +90,7 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     sSkinProvider1->setSkinManager(sSkinManager1);
     ui->sSkinSelector1->setSkinManager(sSkinManager1);
     connect(sSkinProvider1, &TsSkinProvider::titleChanged, this, &TForm1::updateTitle);
-    connect(networkPages_->Files(), &NetworkFileCommands::titleChanged, this,
-            &TForm1::updateTitle);
+    connect(networkPages_->Files(), &NetworkFileCommands::titleChanged, this, &TForm1::updateTitle);
     updateTitle();
     // The help strip keeps the colour of the help pages under any style.
     QPalette strip = ui->sPanel8->palette();
