@@ -5,8 +5,10 @@
 # of `make test`.
 
 BUILD_DIR ?= build
+# The fonts are the families the window tests lay the window out in.
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-            libgl-dev libvulkan-dev libgtest-dev fonts-dejavu-core
+            libgl-dev libvulkan-dev libgtest-dev \
+            fonts-dejavu-core fonts-liberation2 fonts-noto-core
 FUZZ_PACKAGES := clang libclang-rt-14-dev pkg-config
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
