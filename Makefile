@@ -2,7 +2,8 @@
 # Both install the Debian packages the build needs when they are missing.
 # `make fuzz-short` runs each fuzz target for a few seconds under the address
 # and undefined-behaviour sanitizers (installing clang first); it is not part
-# of `make test`.
+# of `make test`. `make test-windows` builds everything without Qt and its
+# tests for 64-bit Windows with MinGW-w64 and runs them under Wine.
 
 BUILD_DIR ?= build
 # The fonts are the families the window tests lay the window out in.
@@ -10,9 +11,11 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-pl
             libgl-dev libvulkan-dev libgtest-dev \
             fonts-dejavu-core fonts-liberation2 fonts-noto-core
 FUZZ_PACKAGES := clang libclang-rt-14-dev pkg-config
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine64
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps configure build run test fuzz-short clean
+.PHONY: all deps fuzz-deps windows-deps configure build run test fuzz-short test-windows clean
 
 all: build
 
@@ -33,6 +36,9 @@ deps:
 fuzz-deps:
 	$(call install-missing,$(FUZZ_PACKAGES))
 
+windows-deps:
+	$(call install-missing,$(WINDOWS_PACKAGES))
+
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -48,5 +54,10 @@ test: build
 fuzz-short: fuzz-deps
 	bash fuzz/run.sh --short
 
+test-windows: windows-deps
+	cmake -S tools/windows -B $(WINDOWS_BUILD_DIR)
+	cmake --build $(WINDOWS_BUILD_DIR) -j$$(nproc)
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -17,7 +17,11 @@
 //                    can enlarge, so the window fits any font and language;
 //   THelpBrowser     the help page viewer (help/);
 //   settings/        OpenConfig and SaveConfig over the INI file;
-//   language/        the localizer that translates the window by control name.
+//   language/        the localizer that translates the window by control name;
+//   NetworkModel,    the network of lines and its balance; the trunk-line and
+//   NetworkPages     branch pages each show one line, every run of their
+//                    calculator goes back into it, and the balance page sums
+//                    them up.
 //
 // A change of any input runs its page's calculator at once; there is no
 // other model. Controls keep the object names of the window description, so
@@ -39,6 +43,8 @@
 #include <vector>
 
 class DesignMinimums;
+class NetworkModel;
+class NetworkPages;
 class QLabel;
 
 namespace Ui {
@@ -71,6 +77,10 @@ public:
     // window's fonts; owned by the window.
     SkinManager* sSkinManager1 = nullptr;
     TsSkinProvider* sSkinProvider1 = nullptr;
+
+    // The network of lines and its balance; the pages edit its lines.
+    NetworkModel* Network() const { return network_; }
+    NetworkPages* NetworkView() const { return networkPages_; }
 
     // The settings file: read while the window is created, written at close.
     void OpenConfig();
@@ -156,6 +166,8 @@ private:
     std::vector<std::pair<QPointer<QWidget>, QFont>> designFonts_;
     // Keeps the blocks' design sizes as minimums that their texts can enlarge.
     DesignMinimums* designMinimums_ = nullptr;
+    NetworkModel* network_ = nullptr;
+    NetworkPages* networkPages_ = nullptr;
     // Output labels of the three pages, looked up once.
     std::unordered_map<std::string, QLabel*> labels_;
 };
