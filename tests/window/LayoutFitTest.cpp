@@ -283,7 +283,7 @@ TEST_P(LayoutFitTest, EveryPageShowsItsTextsWholeAndNothingOverlaps) {
     // it appeared: no page makes it grow in sight.
     EXPECT_GE(form_->width(), 834);
     EXPECT_GE(form_->height(), 562);
-    EXPECT_EQ(form_->size(), shown);
+    EXPECT_EQ(Size(form_->size()), Size(shown));
 
     if (!GetParam().styled) {
         // Styling switched on while the program runs fits the window anew. A
