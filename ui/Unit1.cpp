@@ -6,6 +6,7 @@
 #include "help/THelpBrowser.h"
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
+#include "resources/DataLocations.h"
 #include "ui/Hints.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui_Unit1.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -202,7 +204,15 @@ void TForm1::FormCreate(const QString& applicationDirectory) {
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     applicationDirectory_ = dir;
+    // Beside the executable as always; an installed program keeps its styles
+    // in its data folder.
     skinDirectory_ = applicationDirectory_ + QStringLiteral("Styles");
+    if (!QFileInfo(skinDirectory_).isDir()) {
+        const QString installed =
+            FindDataDirectory(applicationDirectory_, QStringLiteral("Styles"));
+        if (!installed.isEmpty())
+            skinDirectory_ = installed;
+    }
     sSkinManager1->setSkinDirectory(skinDirectory_);
 
     // Each restored control runs its handler, so calculators run here too.
