@@ -7,6 +7,7 @@
 #include "resources/ResourceStrings.h"
 #include "settings/IniFile.h"
 #include "settings/KeyTable.h"
+#include "settings/SettingsLocation.h"
 #include "settings/SettingsMessage.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
@@ -27,11 +28,10 @@ namespace {
 using settings::Key;
 using settings::KeyKind;
 
-// Built anew by each operation; the directory already ends in "/", and the
-// doubled separator is read as one.
+// Built anew by each operation: beside the executable, or in the user's
+// configuration folder (settings/SettingsLocation.h).
 std::filesystem::path SettingsPath(const TForm1& form) {
-    const QString name = form.ApplicationDirectory() + QStringLiteral("/") +
-                         QStringLiteral("бримсота") + QStringLiteral(".ini");
+    const QString name = settings::SettingsFilePath(form.ApplicationDirectory());
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
