@@ -1,0 +1,74 @@
+#include "ui/CloseOnSignal.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The write end for the handler; -1 while no instance exists.
+volatile sig_atomic_t writeEnd = -1;
+
+// Only async-signal-safe calls: the signal number goes down the socket and
+// the event loop does the rest.
+extern "C" void OnSignal(int number) {
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    if (writeEnd >= 0) {
+        // A full socket already holds a signal to act on.
+        const ssize_t written = ::write(writeEnd, &byte, 1);
+        (void)written;
+    }
+    errno = savedErrno;
+}
+
+} // namespace
+
+CloseOnSignal::CloseOnSignal(QObject* parent) : QObject(parent) {
+    if (writeEnd >= 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, fds_) != 0) {
+        fds_[0] = fds_[1] = -1;
+        return; // the signals keep their default effect
+    }
+    writeEnd = fds_[1];
+    notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &CloseOnSignal::onSignal);
+
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    // The first signal of a kind is ours; the next one has its default effect.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(kSignals[i], &action, &previous_[i]);
+}
+
+CloseOnSignal::~CloseOnSignal() {
+    if (fds_[0] < 0)
+        return;
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(kSignals[i], &previous_[i], nullptr);
+    writeEnd = -1;
+    notifier_.reset();
+    ::close(fds_[0]);
+    ::close(fds_[1]);
+}
+
+void CloseOnSignal::onSignal() {
+    unsigned char byte = 0;
+    int last = 0;
+    while (::read(fds_[0], &byte, 1) == 1)
+        last = byte;
+    if (last == 0)
+        return;
+    received_ = true;
+    // Modal boxes first, then every visible window, as at logout.
+    QApplication::closeAllWindows();
+    emit closed(last);
+}
