@@ -3,14 +3,27 @@
 # `make fuzz-short` runs each fuzz target for a few seconds under the address
 # and undefined-behaviour sanitizers (installing clang first); it is not part
 # of `make test`.
+# `make run-smoke` starts the built program offscreen for a few seconds and
+# checks that it closes cleanly when asked to stop.
+# `make package` builds the Debian package build/brimsota_<version>_<arch>.deb;
+# `make package-test` installs it into a fresh Debian 12 root (as root; on
+# this machine otherwise) and starts the installed program there.
 
 BUILD_DIR ?= build
+# The build, the tests (the window tests, the desktop-file validators and the
+# start of an installed copy under Xvfb).
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-            libgl-dev libvulkan-dev libgtest-dev fonts-dejavu-core
+            libgl-dev libvulkan-dev libgtest-dev fonts-dejavu-core \
+            desktop-file-utils appstream xvfb xauth x11-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev pkg-config
+# CPack's DEB generator finds dependencies with dpkg-shlibdeps and `file`.
+PACKAGE_PACKAGES := dpkg-dev file
+# A fresh root is made with debootstrap.
+PACKAGE_TEST_PACKAGES := debootstrap
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps configure build run test fuzz-short clean
+.PHONY: all deps fuzz-deps package-deps package-test-deps configure build run run-smoke test \
+        package package-test fuzz-short clean
 
 all: build
 
@@ -31,6 +44,12 @@ deps:
 fuzz-deps:
 	$(call install-missing,$(FUZZ_PACKAGES))
 
+package-deps:
+	$(call install-missing,$(PACKAGE_PACKAGES))
+
+package-test-deps:
+	$(call install-missing,$(PACKAGE_TEST_PACKAGES))
+
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -40,8 +59,19 @@ build: configure
 run: build
 	cd $(BUILD_DIR) && ./brimsota
 
+run-smoke: build
+	cd $(BUILD_DIR) && $(CURDIR)/packaging/start-stop.sh ./brimsota --settings ./бримсота.ini
+
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+
+package: build package-deps
+	rm -f $(BUILD_DIR)/brimsota_*.deb
+	cd $(BUILD_DIR) && cpack -G DEB
+	@ls -l $(BUILD_DIR)/brimsota_*.deb
+
+package-test: package package-test-deps
+	packaging/test-deb.sh $(BUILD_DIR)/brimsota_*.deb
 
 fuzz-short: fuzz-deps
 	bash fuzz/run.sh --short
