@@ -1,8 +1,10 @@
 #include "settings/IniFile.h"
+#include "calc/NumberDisplay.h"
 #include "settings/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +196,50 @@ TEST(IniParse, FloatsAcceptEitherSeparator) {
     double v = 0;
     EXPECT_TRUE(ini::ParseFloat("2\u066B5", "\u066B", v)); // Arabic decimal separator
     EXPECT_DOUBLE_EQ(v, 2.5);
+}
+
+// What the program writes for any double reads back as that double's
+// nearest neighbour of the written digits: the largest double, rounded up to
+// 15 digits, lies beyond the largest double and still comes back as it.
+TEST(IniParse, FloatsJustBeyondTheRangeReadAsTheNearestDouble) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        std::string text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"1,79769313486232E308", true, kMax},
+        {"-1.79769313486232e+308", true, -kMax},
+        {"+0,179769313486232000e309", true, kMax},
+        {"179769313486232" + std::string(294, '0'), true, kMax},
+        {"1.7976931348623158e308", true, kMax}, // in range: rounds down
+        {"1,797693134862321E308", false, 0},
+        {"1,8E308", false, 0},
+        {"1e309", false, 0},
+        {"1e99999999999999999999", false, 0},
+        {"4,94065645841247E-324", true, kTiny},
+        {"2e-324", true, 0},
+        {"-1e-400", true, -0.0},
+        {"0,0000e-99999999999999999999", true, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -1;
+        EXPECT_EQ(ini::ParseFloat(c.text, ",", v), c.ok) << c.text;
+        EXPECT_EQ(v, c.ok ? c.value : -1) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+        }
+    }
+    const calc::NumberFormat comma;
+    for (const double x : {kMax, -kMax, std::numeric_limits<double>::min(), kTiny, 1e300, 0.1}) {
+        const std::string written = calc::FormatGeneral(x, comma);
+        double v = 0;
+        EXPECT_TRUE(ini::ParseFloat(written, ",", v)) << written;
+        const std::string point = calc::FormatGeneral(x, calc::NumberFormat{"."});
+        EXPECT_EQ(v, std::abs(x) == kMax ? x : std::strtod(point.c_str(), nullptr)) << written;
+    }
 }
 
 TEST_F(IniFileTest, TypedReadsFallBackToTheirDefaults) {
