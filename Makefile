@@ -2,7 +2,8 @@
 # Both install the Debian packages the build needs when they are missing.
 # `make fuzz-short` runs each fuzz target for a few seconds under the address
 # and undefined-behaviour sanitizers (installing clang first); it is not part
-# of `make test`.
+# of `make test`. `make test-windows` builds everything without Qt and its
+# tests for 64-bit Windows with MinGW-w64 and runs them under Wine.
 # `make run-smoke` starts the built program offscreen for a few seconds and
 # checks that it closes cleanly when asked to stop.
 # `make package` builds the Debian package build/brimsota_<version>_<arch>.deb;
@@ -16,14 +17,16 @@ PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-pl
             libgl-dev libvulkan-dev libgtest-dev fonts-dejavu-core \
             desktop-file-utils appstream xvfb xauth x11-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev pkg-config
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine64
 # CPack's DEB generator finds dependencies with dpkg-shlibdeps and `file`.
 PACKAGE_PACKAGES := dpkg-dev file
 # A fresh root is made with debootstrap.
 PACKAGE_TEST_PACKAGES := debootstrap
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps package-deps package-test-deps configure build run run-smoke test \
-        package package-test fuzz-short clean
+.PHONY: all deps fuzz-deps windows-deps package-deps package-test-deps configure build run \
+        run-smoke test package package-test fuzz-short test-windows clean
 
 all: build
 
@@ -43,6 +46,9 @@ deps:
 
 fuzz-deps:
 	$(call install-missing,$(FUZZ_PACKAGES))
+
+windows-deps:
+	$(call install-missing,$(WINDOWS_PACKAGES))
 
 package-deps:
 	$(call install-missing,$(PACKAGE_PACKAGES))
@@ -76,5 +82,10 @@ package-test: package package-test-deps
 fuzz-short: fuzz-deps
 	bash fuzz/run.sh --short
 
+test-windows: windows-deps
+	cmake -S tools/windows -B $(WINDOWS_BUILD_DIR)
+	cmake --build $(WINDOWS_BUILD_DIR) -j$$(nproc)
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -78,13 +78,14 @@ std::size_t Document::KeyNameHash::operator()(const KeyName& k) const noexcept {
 // ---- Parsing -------------------------------------------------------------
 
 // Every byte the classification looks at is ASCII, which Windows-1251 and
-// UTF-8 share, so a Windows-1251 line is classified as it stands and only its
-// name is converted; its value is converted when it is read.
+// UTF-8 share, so a Windows-1251 line is classified as it stands; its name and
+// value are converted when they are asked for.
 void Document::Classify(Line& line, bool mayBeCp1251) {
-    std::string_view t = line.text;
+    const std::string_view t = line.text;
     line.cp1251 = mayBeCp1251 && !IsValidUtf8(t);
-    const auto name = [&](std::string_view n) {
-        return line.cp1251 ? Cp1251ToUtf8(n) : std::string(n);
+    const auto setName = [&](std::string_view name) {
+        line.nameAt = static_cast<std::uint32_t>(name.data() - t.data());
+        line.nameSize = static_cast<std::uint32_t>(name.size());
     };
     std::size_t start = 0;
     while (start < t.size() && IsBlank(t[start]))
@@ -95,7 +96,7 @@ void Document::Classify(Line& line, bool mayBeCp1251) {
         const std::size_t close = t.find(']', start);
         if (close != std::string_view::npos) {
             line.kind = Kind::Section;
-            line.name = name(Trim(t.substr(start + 1, close - start - 1)));
+            setName(Trim(t.substr(start + 1, close - start - 1)));
             return;
         }
     }
@@ -106,11 +107,16 @@ void Document::Classify(Line& line, bool mayBeCp1251) {
     if (key.empty())
         return;
     line.kind = Kind::Entry;
-    line.name = name(key);
+    setName(key);
     line.valueAt = static_cast<std::uint32_t>(eq + 1);
 }
 
-std::string Document::RawValue(const Line& line) const {
+std::string Document::Name(const Line& line) {
+    const std::string_view name = std::string_view(line.text).substr(line.nameAt, line.nameSize);
+    return line.cp1251 ? Cp1251ToUtf8(name) : std::string(name);
+}
+
+std::string Document::RawValue(const Line& line) {
     const std::string_view raw = std::string_view(line.text).substr(line.valueAt);
     return line.cp1251 ? Cp1251ToUtf8(raw) : std::string(raw);
 }
@@ -173,16 +179,13 @@ Document Document::Parse(std::string_view bytes) {
         const std::uint32_t index = doc.Append(std::move(line));
         if (kind == Kind::Section) {
             Section s;
-            s.folded = FoldCase(doc.lines_[index].name);
+            s.folded = FoldCase(Name(doc.lines_[index]));
             s.header = s.last = index;
             section = static_cast<std::uint32_t>(doc.sections_.size());
             s.first = doc.sectionIndex_.emplace(s.folded, section).second;
             doc.sections_.push_back(std::move(s));
         } else if (kind == Kind::Entry && section != kNone) {
-            Section& s = doc.sections_[section];
-            s.last = index;
-            if (s.first)
-                doc.keyIndex_.emplace(KeyName{section, FoldCase(doc.lines_[index].name)}, index);
+            doc.sections_[section].last = index;
         }
     }
     return doc;
@@ -241,7 +244,8 @@ Document::Line Document::EntryLine(std::string_view key, std::string_view stored
     Line line;
     line.text = std::string(key) + "=" + std::string(storedValue);
     line.kind = Kind::Entry;
-    line.name = key;
+    line.nameAt = 0;
+    line.nameSize = static_cast<std::uint32_t>(key.size());
     line.valueAt = static_cast<std::uint32_t>(key.size() + 1);
     return line;
 }
@@ -255,11 +259,23 @@ std::optional<std::uint32_t> Document::FindSection(std::string_view section) con
     return it->second;
 }
 
+void Document::IndexKeys(std::uint32_t section) const {
+    const Section& s = sections_[section];
+    if (s.indexed)
+        return;
+    for (std::uint32_t i = lines_[s.header].next; i != kNone && lines_[i].kind != Kind::Section;
+         i = lines_[i].next)
+        if (lines_[i].kind == Kind::Entry)
+            keyIndex_.emplace(KeyName{section, FoldCase(Name(lines_[i]))}, i); // first one wins
+    s.indexed = true;
+}
+
 std::optional<std::uint32_t> Document::FindEntry(std::string_view section,
                                                  std::string_view key) const {
     const std::optional<std::uint32_t> s = FindSection(section);
     if (!s)
         return std::nullopt;
+    IndexKeys(*s);
     const auto it = keyIndex_.find(KeyName{*s, Folded(key)});
     if (it == keyIndex_.end())
         return std::nullopt;
@@ -303,7 +319,7 @@ std::vector<std::string> Document::Sections() const {
     std::vector<std::string> names;
     for (const Section& s : sections_)
         if (s.first && !s.removed)
-            names.push_back(lines_[s.header].name);
+            names.push_back(Name(lines_[s.header]));
     return names;
 }
 
@@ -312,13 +328,15 @@ std::vector<std::string> Document::Keys(std::string_view section) const {
     const std::optional<std::uint32_t> s = FindSection(section);
     if (!s)
         return names;
+    IndexKeys(*s);
     for (std::uint32_t i = lines_[sections_[*s].header].next;
          i != kNone && lines_[i].kind != Kind::Section; i = lines_[i].next) {
         if (lines_[i].kind != Kind::Entry)
             continue;
-        const auto it = keyIndex_.find(KeyName{*s, FoldCase(lines_[i].name)});
+        std::string name = Name(lines_[i]);
+        const auto it = keyIndex_.find(KeyName{*s, FoldCase(name)});
         if (it != keyIndex_.end() && it->second == i)
-            names.push_back(lines_[i].name);
+            names.push_back(std::move(name));
     }
     return names;
 }
@@ -335,7 +353,7 @@ void Document::WriteString(std::string_view section, std::string_view key, std::
     if (const std::optional<std::uint32_t> entry = FindEntry(section, key)) {
         // Replaced where it stands, with the file's own spelling of the key.
         Line& line = lines_[*entry];
-        Line replaced = EntryLine(line.name, stored);
+        Line replaced = EntryLine(Name(line), stored);
         replaced.prev = line.prev;
         replaced.next = line.next;
         replaced.eol = line.eol;
@@ -354,7 +372,8 @@ void Document::WriteString(std::string_view section, std::string_view key, std::
     Line header;
     header.text = "[" + std::string(section) + "]";
     header.kind = Kind::Section;
-    header.name = section;
+    header.nameAt = 1;
+    header.nameSize = static_cast<std::uint32_t>(section.size());
     header.eol = eol_;
     Section s;
     s.folded = Folded(section);
@@ -363,6 +382,7 @@ void Document::WriteString(std::string_view section, std::string_view key, std::
     entry.eol = eol_;
     s.last = Append(std::move(entry));
     s.first = true;
+    s.indexed = true;
     const auto number = static_cast<std::uint32_t>(sections_.size());
     sectionIndex_.emplace(s.folded, number);
     keyIndex_.emplace(KeyName{number, Folded(key)}, s.last);
@@ -388,8 +408,8 @@ void Document::RemoveSection(std::string_view section) {
         std::uint32_t i = s.header;
         do {
             const std::uint32_t next = lines_[i].next;
-            if (s.first && lines_[i].kind == Kind::Entry)
-                keyIndex_.erase(KeyName{number, FoldCase(lines_[i].name)});
+            if (s.indexed && lines_[i].kind == Kind::Entry)
+                keyIndex_.erase(KeyName{number, FoldCase(Name(lines_[i]))});
             Unlink(i);
             i = next;
         } while (i != kNone && lines_[i].kind != Kind::Section);

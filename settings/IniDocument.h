@@ -98,8 +98,9 @@ private:
     // One line of the file, linked in file order; lines are never moved, so
     // the indexes keep pointing at them.
     struct Line {
-        std::string text;          // without its line end; UTF-8 for UTF-16 files
-        std::string name;          // Section: name trimmed; Entry: key trimmed; UTF-8
+        std::string text;         // without its line end; UTF-8 for UTF-16 files
+        std::uint32_t nameAt = 0; // Section: its name trimmed; Entry: its key trimmed
+        std::uint32_t nameSize = 0;
         std::uint32_t valueAt = 0; // Entry: where the raw value starts in text
         std::uint32_t prev = kNone;
         std::uint32_t next = kNone;
@@ -114,6 +115,7 @@ private:
         std::uint32_t last = 0;   // its last key line, or the header: new keys go after it
         bool first = false;       // the first section of its name: the one read and written
         bool removed = false;
+        mutable bool indexed = false; // its keys are in keyIndex_ (done when first asked)
     };
 
     struct KeyName {
@@ -131,8 +133,10 @@ private:
     void Unlink(std::uint32_t index);
     std::optional<std::uint32_t> FindSection(std::string_view section) const;
     std::optional<std::uint32_t> FindEntry(std::string_view section, std::string_view key) const;
+    void IndexKeys(std::uint32_t section) const;
     static Line EntryLine(std::string_view key, std::string_view storedValue);
-    std::string RawValue(const Line& line) const;
+    static std::string Name(const Line& line);
+    static std::string RawValue(const Line& line);
 
     Encoding encoding_ = Encoding::Utf8;
     Eol eol_ = Eol::Lf; // added lines take the file's first line end
@@ -143,7 +147,9 @@ private:
     std::uint32_t last_ = kNone;
     std::vector<Section> sections_; // in file order
     std::unordered_map<std::string, std::uint32_t> sectionIndex_;
-    std::unordered_map<KeyName, std::uint32_t, KeyNameHash> keyIndex_;
+    // The keys of a section are indexed when a key of it is first asked for,
+    // so a large file costs no more than the sections that are read.
+    mutable std::unordered_map<KeyName, std::uint32_t, KeyNameHash> keyIndex_;
 };
 
 // The parsers behind ReadInteger and ReadFloat, for text already read.

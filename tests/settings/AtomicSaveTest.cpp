@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -164,15 +165,18 @@ TEST_F(AtomicSaveTest, KilledSaveLeavesTheOldFileOrTheNewOneWhole) {
         return pid;
     };
 
-    // How long one save takes here, whole.
-    Put(file, old);
-    const auto start = Clock::now();
-    const pid_t timed = saveInChild();
-    int status = 0;
-    ASSERT_EQ(::waitpid(timed, &status, 0), timed);
-    const auto duration = Clock::now() - start;
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_EQ(Get(file), fresh);
+    // How long one save takes here, whole: the longest of three.
+    Clock::duration duration{};
+    for (int i = 0; i < 3; ++i) {
+        Put(file, old);
+        const auto start = Clock::now();
+        const pid_t timed = saveInChild();
+        int status = 0;
+        ASSERT_EQ(::waitpid(timed, &status, 0), timed);
+        duration = std::max(duration, Clock::now() - start);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_EQ(Get(file), fresh);
+    }
 
     constexpr int kKills = 150;
     int oldFound = 0;
@@ -185,6 +189,7 @@ TEST_F(AtomicSaveTest, KilledSaveLeavesTheOldFileOrTheNewOneWhole) {
         ASSERT_GT(child, 0);
         std::this_thread::sleep_for(duration * 3 * i / (2 * kKills));
         ::kill(child, SIGKILL);
+        int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         const std::string now = Get(file);
         if (now == old)

@@ -37,6 +37,8 @@ inline std::string Get(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A fresh folder whose name is Cyrillic and has blanks, and the settings
+// file's path in it.
 class TempDirTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -44,7 +46,8 @@ protected:
         std::mt19937_64 random(seed());
         for (int attempt = 0; attempt < 100 && dir.empty(); ++attempt) {
             const fs::path candidate =
-                fs::temp_directory_path() / ("ini-test-" + std::to_string(random() % 1000000000));
+                fs::temp_directory_path() /
+                U8("Настройки ini test " + std::to_string(random() % 1000000000));
             std::error_code ec;
             if (fs::create_directory(candidate, ec))
                 dir = candidate;
