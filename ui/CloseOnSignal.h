@@ -5,13 +5,14 @@
 // SIGHUP (the terminal closed) close the application's windows normally, so
 // the main window saves its settings before the program exits. A second
 // signal of the same kind ends the program at once, should the close hang.
+// Where there are no such signals (Windows, where a logout closes the
+// windows already) it does nothing.
 //
 // One instance at a time; the previous signal handlers come back when it is
 // destroyed.
 
 #include <QObject>
 
-#include <csignal>
 #include <memory>
 
 class QSocketNotifier;
@@ -34,8 +35,6 @@ signals:
 private:
     void onSignal();
 
-    int fds_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
-    struct sigaction previous_[3] = {};
     bool received_ = false;
 };
