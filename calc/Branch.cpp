@@ -23,12 +23,12 @@ constexpr const char* kNetworkPercent = "sLabel55";
 
 } // namespace
 
-LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
-    LabelWrites labels;
-    LabelWriter out(labels, fmt);
+BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
+    BranchRun run;
+    LabelWriter out(run.labels, fmt);
     const auto fail = [&] {
         out.Mark(kNetworkPercent);
-        return labels;
+        return run;
     };
 
     const std::optional<double> read = ReadResistivity(in.resistivityText, fmt);
@@ -48,7 +48,7 @@ LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
         for (const char* label :
              {kNetworkPercent, kR0, kLosses, kResistance, kPowerLoss, kAllLosses, kBranchPercent})
             out.Mark(label);
-        return labels;
+        return run;
     }
     const double r0 = ResistancePerMetre(rhoT, crossSection);
     out.Rounded(kR0, r0, 5);
@@ -97,6 +97,7 @@ LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
         allLosses = static_cast<double>(in.power);
     const double branchPercent = static_cast<double>(static_cast<LD>(allLosses) / metered * 100);
     out.Rounded(kAllLosses, allLosses, 2);
+    run.losses = allLosses;
     out.Rounded(kBranchPercent, branchPercent, 2);
 
     if (in.powerAll < 0)
@@ -104,7 +105,11 @@ LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
     const double networkPercent =
         static_cast<double>(static_cast<LD>(allLosses) / in.powerAll * 100);
     out.Rounded(kNetworkPercent, networkPercent, 2);
-    return labels;
+    return run;
+}
+
+LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
+    return RunBranchLine(in, fmt).labels;
 }
 
 } // namespace calc

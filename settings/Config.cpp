@@ -11,6 +11,7 @@
 #include "settings/AtomicSave.h"
 #include "settings/IniDocument.h"
 #include "settings/KeyTable.h"
+#include "settings/NetworkConfig.h"
 #include "settings/SettingsLocation.h"
 #include "settings/SettingsMessage.h"
 #include "ui/ProgramNumberFormat.h"
@@ -202,6 +203,7 @@ void TForm1::SaveConfig() {
         ini::Document doc = ini::Document::Load(path);
         for (const Key& key : settings::kKeys)
             SaveKey(*this, doc, key);
+        settings::SaveNetwork(*this, doc);
         doc.Save(path);
     });
 }
@@ -214,5 +216,6 @@ void TForm1::OpenConfig() {
         const ini::Document doc = ini::Document::Load(path);
         for (const Key& key : settings::kKeys)
             OpenKey(*this, doc, key);
+        settings::OpenNetwork(*this, doc);
     });
 }
