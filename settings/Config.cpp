@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QRadioButton>
 
 #include <exception>
@@ -37,7 +36,8 @@ using settings::KeyKind;
 // configuration folder (settings/SettingsLocation.h).
 std::filesystem::path SettingsPath(const TForm1& form) {
     const QString name = settings::SettingsFilePath(form.ApplicationDirectory());
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    // From UTF-16: a narrow name would go through the ANSI code page on Windows.
+    return std::filesystem::path(name.toStdU16String());
 }
 
 template <class T> T* Control(TForm1& form, const char* name) {
