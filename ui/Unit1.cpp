@@ -6,6 +6,7 @@
 #include "help/THelpBrowser.h"
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
+#include "resources/DataLocations.h"
 #include "ui/DesignMinimums.h"
 #include "ui/GroupBoxTitles.h"
 #include "ui/Hints.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -208,7 +210,15 @@ void TForm1::FormCreate(const QString& applicationDirectory) {
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     applicationDirectory_ = dir;
+    // Beside the executable as always; an installed program keeps its styles
+    // in its data folder.
     skinDirectory_ = applicationDirectory_ + QStringLiteral("Styles");
+    if (!QFileInfo(skinDirectory_).isDir()) {
+        const QString installed =
+            FindDataDirectory(applicationDirectory_, QStringLiteral("Styles"));
+        if (!installed.isEmpty())
+            skinDirectory_ = installed;
+    }
     sSkinManager1->setSkinDirectory(skinDirectory_);
 
     // Each restored control runs its handler, so calculators run here too.
