@@ -6,10 +6,9 @@
 #include "settings/IniDocument.h"
 #include "settings/KeyTable.h"
 #include "settings/NetworkFile.h"
+#include "settings/SettingsLocation.h"
 #include "ui/ProgramNumberFormat.h"
 
-#include <QDir>
-#include <QFile>
 
 #include <cstdio>
 #include <cstring>
@@ -20,8 +19,9 @@ namespace {
 // The entry the material boxes fall back to (settings::kMaterialFallbackIndex).
 constexpr const char* kFallbackMaterial = "Алюминий, плохой провод (0,0295)";
 
+// From UTF-16: a narrow name would go through the ANSI code page on Windows.
 std::filesystem::path Path(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(path.toStdU16String());
 }
 
 void ApplySettingsLanguage(const ini::Document& doc) {

@@ -90,7 +90,7 @@ bool ReportPreview::SavePdf() {
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     const QByteArray pdf = report_.Pdf();
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    const std::filesystem::path file(path.toStdU16String());
     const settings::FileProblem problem = settings::WriteWholeFile(
         file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     if (problem != settings::FileProblem::None) {

@@ -29,7 +29,7 @@ QString R(Str id) {
 }
 
 std::filesystem::path Path(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(path.toStdU16String());
 }
 
 void Report(Str message, const QString& path, settings::FileProblem problem) {

@@ -294,9 +294,8 @@ class ReportPdfTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        const QString lang =
-            QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath("../../lang/");
-        Localizer::Instance().LoadLanguage(lang + QString::fromUtf8(GetParam()));
+        Localizer::Instance().LoadLanguage(QString::fromUtf8(BRIMSOTA_LANG_DIR "/") +
+                                           QString::fromUtf8(GetParam()));
     }
     void TearDown() override {
         Localizer::Instance().LoadLanguage(QFileInfo(QString::fromUtf8(__FILE__))
