@@ -9,7 +9,6 @@
 #include "settings/SettingsLocation.h"
 #include "ui/ProgramNumberFormat.h"
 
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -67,8 +66,8 @@ void PrepareReportApplication() {
 int RunReport(const ReportRequest& request, const QString& applicationDirectory,
               std::ostream& errors) {
     const std::string& separator = ProgramNumberFormat().decimalSeparator;
-    const ini::Document config = ini::Document::Load(
-        Path(QDir(applicationDirectory).filePath(QStringLiteral("бримсота.ini"))));
+    const ini::Document config =
+        ini::Document::Load(Path(settings::SettingsFilePath(applicationDirectory)));
     ApplySettingsLanguage(config);
     if (!request.wellFormed) {
         Fail(errors, res::Get(res::Str::ReportUsage));
