@@ -1,14 +1,15 @@
 // One keystroke in a trunk-line field, from the key press until the window
-// has painted every frame the key causes, counted by callgrind:
+// has done all the key causes (every frame painted, every timer run),
+// counted by callgrind:
 //   valgrind --tool=callgrind --callgrind-out-file=OUT keystroke [LINES]
 // The window starts in a fresh settings folder with the first-start network
 // (two lines) or with a network of LINES lines. A digit typed at the end of
 // the line's length and deleted again warms the caches up; then the same two
-// keystrokes are counted. Each leaves dumps OUT.1, OUT.2, ... named by what
-// they hold: "digit key" (the key's handlers, up to the return of the key
-// press), "digit frame" (one per frame, each with the events before it),
-// "digit still" (the wait after the last frame, not the key's cost), and the
-// same for "backspace". It prints the paint events of each keystroke.
+// keystrokes are counted, each in two dumps: "digit key" (the key's
+// handlers, up to the return of the key press) and "digit events" (all that
+// follows until the window is still, a second of waiting included, which
+// costs a few thousand instructions); then the same for "backspace", in
+// OUT.1 to OUT.4. It prints the frames and paint events of each keystroke.
 
 #include "ui/Unit1.h"
 
@@ -39,7 +40,6 @@ public:
     int frames = 0;
     int paints = 0;        // paint events of widgets
     int windowLayouts = 0; // layout requests that reached a window
-    std::string counting;  // the keystroke being counted, if any
 
     bool notify(QObject* receiver, QEvent* event) override {
         const QEvent::Type type = event->type();
@@ -49,11 +49,7 @@ public:
         const bool frame = (type == QEvent::UpdateRequest && window) ||
                            (type == QEvent::Expose && receiver->isWindowType());
         const bool result = QApplication::notify(receiver, event);
-        if (frame) {
-            ++frames;
-            if (!counting.empty())
-                CALLGRIND_DUMP_STATS_AT((counting + " frame").c_str());
-        }
+        frames += frame;
         return result;
     }
 };
@@ -100,15 +96,11 @@ void Keystroke(QWidget* field, Qt::Key key, const std::string& name, bool counte
     if (counted)
         CALLGRIND_ZERO_STATS;
     QTest::keyPress(field, key);
-    if (counted) {
+    if (counted)
         CALLGRIND_DUMP_STATS_AT((name + " key").c_str());
-        app->counting = name;
-    }
     Still();
-    if (counted) {
-        app->counting.clear();
-        CALLGRIND_DUMP_STATS_AT((name + " still").c_str());
-    }
+    if (counted)
+        CALLGRIND_DUMP_STATS_AT((name + " events").c_str());
     QTest::keyRelease(field, key);
     Still();
     std::printf("%s%s: %d frames, %d paint events, %d layout requests of the window\n",

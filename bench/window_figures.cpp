@@ -2,9 +2,9 @@
 //   start-up instructions to the first painted frame (callgrind), the program
 //     with a fresh settings folder and the one-label window, and their ratio;
 //   the median wall times of alternating runs of the two, and their ratio;
-//   the instructions of a keystroke in a trunk-line field up to the last
-//     frame it causes (a digit typed, then deleted), with the first-start
-//     network and with a network of 1000 lines;
+//   the instructions of a keystroke in a trunk-line field until all it
+//     causes is done, frames painted (a digit typed, then deleted), with the
+//     first-start network and with a network of 1000 lines;
 //   the peak resident memory of the two, and its ratio.
 // Usage: window_figures BENCH_DIR [PAIRS]
 // BENCH_DIR holds portable/ (the program and the one-label window, ending at
@@ -177,13 +177,14 @@ int main(int argc, char** argv) {
     // Two keystrokes (a digit typed, then deleted) with the first-start
     // network and with 1000 lines, in the folder of the language files.
     struct Keystrokes {
-        double digitKey, digitFrame, backspaceKey, backspaceFrame;
+        double digitKey, digitEvents, backspaceKey, backspaceEvents;
     };
     auto countKeystrokes = [&](int lines) {
         const std::string out = (work / ("key" + std::to_string(lines) + ".out")).string();
         Spawn(Callgrind(out, {keystroke, std::to_string(lines)}), portable);
-        return Keystrokes{Instructions(out, "digit key"), Instructions(out, "digit frame"),
-                          Instructions(out, "backspace key"), Instructions(out, "backspace frame")};
+        return Keystrokes{Instructions(out, "digit key"), Instructions(out, "digit events"),
+                          Instructions(out, "backspace key"),
+                          Instructions(out, "backspace events")};
     };
     const Keystrokes two = countKeystrokes(2);
     const Keystrokes thousand = countKeystrokes(1000);
@@ -204,16 +205,17 @@ int main(int argc, char** argv) {
                 programPeak / floorPeak);
     std::printf("\n%-46s %12s %12s %8s\n", "One keystroke in a trunk-line field,", "2 lines",
                 "1000 lines", "ratio");
-    std::printf("%-46s\n", "key press to its last frame, instructions:");
+    std::printf("%-46s\n", "key press until all it causes is done, instructions:");
     const auto row = [&](const char* name, double a, double b) {
         std::printf("%-46s %10.2f M %10.2f M %7.2fx\n", name, a / M, b / M, b / a);
     };
-    row("  a digit typed", two.digitKey + two.digitFrame, thousand.digitKey + thousand.digitFrame);
+    row("  a digit typed", two.digitKey + two.digitEvents,
+        thousand.digitKey + thousand.digitEvents);
     row("    its handlers", two.digitKey, thousand.digitKey);
-    row("    its frames", two.digitFrame, thousand.digitFrame);
-    row("  the digit deleted", two.backspaceKey + two.backspaceFrame,
-        thousand.backspaceKey + thousand.backspaceFrame);
+    row("    the events after it", two.digitEvents, thousand.digitEvents);
+    row("  the digit deleted", two.backspaceKey + two.backspaceEvents,
+        thousand.backspaceKey + thousand.backspaceEvents);
     row("    its handlers", two.backspaceKey, thousand.backspaceKey);
-    row("    its frames", two.backspaceFrame, thousand.backspaceFrame);
+    row("    the events after it", two.backspaceEvents, thousand.backspaceEvents);
     return 0;
 }
