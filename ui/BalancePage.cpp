@@ -7,6 +7,7 @@
 #include "ui/NetworkLinesTable.h"
 #include "ui/NetworkModel.h"
 #include "ui/ProgramNumberFormat.h"
+#include "ui/ResultLabels.h"
 #include "ui/TsSpinEdit.h"
 #include "ui/UserQuestion.h"
 
@@ -337,7 +338,7 @@ void BalancePage::Recalculate() {
             results_.emplace(label->objectName().toStdString(), label);
     for (const calc::LabelWrite& write : calc::BalanceLabels(figures, ProgramNumberFormat()))
         if (const auto found = results_.find(write.control); found != results_.end())
-            found->second->setText(Q(write.text));
+            WriteResult(found->second, Q(write.text));
     periodNote_->setVisible(!periodNote_->text().isEmpty());
     picture_->SetData({model_->Balance(), figures});
     UpdateDeleteButton();

@@ -25,7 +25,8 @@ bool IsInnerPart(const QWidget* w, const QWidget* window) {
     if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
         return true;
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+        if (p->objectName() == QLatin1String("qt_shelf") ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
             return true;
     return false;
@@ -115,6 +116,12 @@ bool DesignMinimums::fitPages(QStackedWidget* stack, const QSet<const QWidget*>&
 
 DesignMinimums::DesignMinimums(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
+}
+
+QSize DesignMinimums::DesignOf(const QWidget* w) {
+    const auto* minimums =
+        w->window()->findChild<const DesignMinimums*>(QString(), Qt::FindDirectChildrenOnly);
+    return minimums ? minimums->designs_.value(w) : QSize();
 }
 
 void DesignMinimums::update() {

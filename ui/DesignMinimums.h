@@ -20,11 +20,16 @@ class QStackedWidget;
 class QWidget;
 
 class DesignMinimums : public QObject {
+    Q_OBJECT
 public:
     explicit DesignMinimums(QWidget* window); // a child of window
 
     void update(); // brings every minimum up to date now
     void settle(); // and every layout of the window, before it is drawn
+
+    // The minimum the form set for a widget of a managed window (0 in a
+    // dimension it does not manage); empty for a widget not seen yet.
+    static QSize DesignOf(const QWidget* w);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,6 +15,7 @@
 #include "ui/NetworkPages.h"
 #include "ui/PageFields.h"
 #include "ui/ProgramNumberFormat.h"
+#include "ui/ResultLabels.h"
 #include "ui_Unit1.h"
 
 #include <QAbstractItemView>
@@ -79,6 +80,16 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     ui->setupUi(this);
     network_ = new NetworkModel(this);
     networkPages_ = new NetworkPages(this, *ui, network_);
+    if (qEnvironmentVariableIsSet("EXP_LAZY")) {
+        auto* shelf = new QWidget(this);
+        shelf->setObjectName("qt_shelf");
+        shelf->hide();
+        for (int i = ui->sPageControl1->count() - 1; i >= 1; --i) {
+            QWidget* w = ui->sPageControl1->widget(i);
+            ui->sPageControl1->removeTab(i);
+            w->setParent(shelf);
+        }
+    }
     RestoreHintLineEnds(this);
     caption_ = windowTitle();
     // Qt's style sheets lose inherited fonts when they are switched (a page
@@ -288,6 +299,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->sMemo1 && event->type() == QEvent::Enter)
         sMemo1MouseEnter();
+    if (watched == ui->sMemo1 && event->type() == QEvent::Show)
+        writeTrace();
     if (watched == ui->sPageControl1->tabBar()) {
         // The tab bar reports no per-tab leave; follow the tab under the pointer.
         int under = -1;
@@ -308,22 +321,38 @@ void TForm1::writeLabels(const calc::LabelWrites& writes) {
     for (const calc::LabelWrite& write : writes) {
         auto found = labels_.find(write.control);
         if (found != labels_.end())
-            found->second->setText(QString::fromStdString(write.text));
+            WriteResult(found->second, QString::fromStdString(write.text));
     }
 }
 
 void TForm1::Calculation380() {
     const Ui::TForm1& f = *ui;
     const calc::TrunkLineInputs in = ReadTrunkPage(f);
-    const calc::TrunkLineRun run = calc::RunTrunkLine(in, ProgramNumberFormat());
+    calc::TrunkLineRun run = calc::RunTrunkLine(in, ProgramNumberFormat());
     writeLabels(run.labels);
     networkPages_->TrunkCalculated(in, run.losses);
 
+    // The trace is written when it is on show; hidden, it waits.
+    trace_ = std::move(run.trace);
+    traceWritten_ = false;
+    if (f.sMemo1->isVisible())
+        writeTrace();
+}
+
+void TForm1::writeTrace() {
+    if (traceWritten_)
+        return;
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(run.trace.size()));
-    for (const std::string& line : run.trace)
+    lines.reserve(static_cast<qsizetype>(trace_.size()));
+    for (const std::string& line : trace_)
         lines.append(QString::fromStdString(line));
-    f.sMemo1->setPlainText(lines.join(QLatin1Char('\n')));
+    ui->sMemo1->setPlainText(lines.join(QLatin1Char('\n')));
+    traceWritten_ = true;
+}
+
+QPlainTextEdit* TForm1::Trace() {
+    writeTrace();
+    return ui->sMemo1;
 }
 
 void TForm1::Calculation220() {
