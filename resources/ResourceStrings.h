@@ -102,6 +102,24 @@ enum class Str {
     PictureTechnical,
     PictureUnexplained,
     PictureTolerance,
+    // The choice of a cross-section: its table, payback and chart
+    ChoiceColumnCrossSection,
+    ChoiceColumnLosses,
+    ChoiceColumnPercent,
+    ChoiceColumnCost,
+    ChoiceColumnSaving,
+    ChoiceColumnSavingCost,
+    ChoiceColumnSavingPerYear,
+    ChoiceColumnPayback,
+    ChoicePaybackNever,
+    ChoiceChartTitle,
+    ChoiceChartStopped,
+    ChoiceAxisCrossSection,
+    ChoiceAxisLosses,
+    ChoiceAxisCost,
+    ChoiceLegendOwn,
+    ChoiceLegendOther,
+    ChoiceChartMissing,
     Count
 };
 
