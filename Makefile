@@ -7,7 +7,7 @@
 
 BUILD_DIR ?= build
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-            libgl-dev libvulkan-dev libgtest-dev fonts-dejavu-core
+            qt6-charts-dev libgl-dev libvulkan-dev libgtest-dev fonts-dejavu-core poppler-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev pkg-config
 WINDOWS_BUILD_DIR ?= build-windows
 WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine64

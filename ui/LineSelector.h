@@ -12,6 +12,7 @@
 
 class NetworkModel;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -23,6 +24,8 @@ public:
 
     // Texts that come from the resource strings, after a language change.
     void Retranslate();
+    // A command about the line shown, at the strip's right end.
+    void AddLineCommand(QWidget* command);
 
 signals:
     // The add button: the page knows the values a new line starts from.
@@ -46,4 +49,5 @@ private:
     QComboBox* kind_ = nullptr; // branch page only
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QHBoxLayout* row_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // Window tests run offscreen; a modal dialog that appears fails the test
 // instead of waiting for a click that never comes.
 
+#include "ui/ChartModule.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    AddChartModuleDirectory(QStringLiteral(BRIMSOTA_CHART_MODULE_DIR));
 
     QTimer modalGuard;
     QObject::connect(&modalGuard, &QTimer::timeout, [] {
