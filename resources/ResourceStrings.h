@@ -102,7 +102,8 @@ enum class Str {
     PictureTechnical,
     PictureUnexplained,
     PictureTolerance,
-    // The choice of a cross-section: its table, payback and chart
+    // The choice of a cross-section: its table (headings of two lines), payback
+    // and chart
     ChoiceColumnCrossSection,
     ChoiceColumnLosses,
     ChoiceColumnPercent,

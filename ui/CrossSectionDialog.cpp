@@ -18,9 +18,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using calc::ChoiceColumn;
 using calc::LinePage;
@@ -89,6 +92,7 @@ CrossSectionDialog::CrossSectionDialog(NetworkModel* model, QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setToolTip(QStringLiteral(
         "Потери и экономия при каждом сечении провода; строка сечения линии выделена.<br>\r\n"
@@ -135,8 +139,8 @@ CrossSectionDialog::CrossSectionDialog(NetworkModel* model, QWidget* parent)
     bottom->addWidget(close);
     auto* page = new QVBoxLayout(this);
     page->addLayout(top);
-    page->addWidget(chart_, 3);
-    page->addWidget(table_, 2);
+    page->addWidget(chart_, 1);
+    page->addWidget(table_);
     page->addLayout(bottom);
 
     pending_ = new QTimer(this);
@@ -167,7 +171,6 @@ CrossSectionDialog::CrossSectionDialog(NetworkModel* model, QWidget* parent)
     });
 
     Retranslate();
-    resize(QSize(880, 640).expandedTo(minimumSizeHint()));
     Localizer::Instance().TranslateNewWindow(this);
 }
 
@@ -175,6 +178,14 @@ void CrossSectionDialog::ShowFor(LinePage page) {
     page_ = page;
     ShowCost();
     Update();
+    if (!sized_) {
+        // As wide as the table wants, so that no column hides.
+        sized_ = true;
+        const QMargins margins = layout()->contentsMargins();
+        const int tableWidth = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
+                               table_->verticalScrollBar()->sizeHint().width();
+        resize(std::max(tableWidth + margins.left() + margins.right(), 720), 720);
+    }
     show();
     raise();
     activateWindow();
@@ -221,6 +232,16 @@ void CrossSectionDialog::Update() {
             table_->setItem(static_cast<int>(i), column, item);
         }
     }
+
+    // Every row in sight, the chart takes the rest.
+    table_->resizeRowsToContents();
+    int height = table_->horizontalHeader()->sizeHint().height() + 2 * table_->frameWidth();
+    for (int r = 0; r < table_->rowCount(); ++r)
+        height += table_->rowHeight(r);
+    if (table_->horizontalScrollBar()->isVisible())
+        height += table_->horizontalScrollBar()->sizeHint().height();
+    table_->setMinimumHeight(height);
+    table_->setMaximumHeight(height);
 
     chartData_ = MakeCrossSectionChartData(choice_, line->name, tariff);
     if (engine_)

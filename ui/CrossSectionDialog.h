@@ -58,6 +58,7 @@ private:
     QPushButton* copy_ = nullptr;
     QTimer* pending_ = nullptr;
     bool showingCost_ = false;
+    bool sized_ = false;
     calc::CrossSectionChoice choice_;
     CrossSectionChartData chartData_;
 };

@@ -354,7 +354,7 @@ TEST_F(CrossSectionTest, LanguageFilesHoldEveryTextOfTheWindowAndEnglishTranslat
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog->windowTitle(), "Choosing the wire cross-section");
     EXPECT_EQ(get<QPushButton>("TrunkCrossSectionButton")->text(), "Choose cross-section…");
-    EXPECT_EQ(table()->horizontalHeaderItem(7)->text(), "Payback, years");
+    EXPECT_EQ(table()->horizontalHeaderItem(7)->text(), "Payback,\nyears");
     EXPECT_EQ(dialog->Chart().crossSectionAxis, "Wire cross-section, mm²");
     type("Tariff", "0");
     EXPECT_EQ(cell(3, ChoiceColumn::Payback), "never pays back");
