@@ -6,6 +6,7 @@
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -87,6 +88,7 @@ NetworkLinesTable::NetworkLinesTable(NetworkModel* model, QWidget* parent)
     horizontalHeader()->setSectionResizeMode(LossesColumn, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(ShareColumn, QHeaderView::ResizeToContents);
     setWordWrap(false);
+    FitRowsToFont();
 
     connect(this, &QTableWidget::itemChanged, this, &NetworkLinesTable::OnItemChanged);
     connect(this, &QTableWidget::cellDoubleClicked, this, &NetworkLinesTable::OnDoubleClicked);
@@ -94,6 +96,19 @@ NetworkLinesTable::NetworkLinesTable(NetworkModel* model, QWidget* parent)
     connect(model_, &NetworkModel::lineChanged, this, &NetworkLinesTable::UpdateRow);
     connect(model_, &NetworkModel::balanceChanged, this, &NetworkLinesTable::UpdateShares);
     Retranslate();
+}
+
+void NetworkLinesTable::FitRowsToFont() {
+    // Rows as tall as a line of text; at least three lines and the total show.
+    const int row = fontMetrics().height() + 8;
+    verticalHeader()->setDefaultSectionSize(row);
+    setMinimumHeight(horizontalHeader()->sizeHint().height() + 4 * row + 2 * frameWidth());
+}
+
+void NetworkLinesTable::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitRowsToFont();
 }
 
 int NetworkLinesTable::IdAt(int row) const {

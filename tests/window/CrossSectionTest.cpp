@@ -323,9 +323,10 @@ TEST_F(CrossSectionTest, ChartGoesIntoAPdfAsTextAndVectors) {
 }
 
 // The files of the source tree, as the language-file test reads them.
+const QDir kLanguageDir(QStringLiteral(BRIMSOTA_LANG_DIR));
+
 lang::LanguageFile ReadLanguage(const char* base) {
-    const QDir dir(QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath("../../lang"));
-    QFile file(dir.filePath(QString::fromUtf8(base) + ".lng"));
+    QFile file(kLanguageDir.filePath(QString::fromUtf8(base) + ".lng"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << base;
     const QByteArray bytes = file.readAll();
     return lang::ReadLanguageFile(std::string_view(bytes.constData(), bytes.size()));
@@ -348,9 +349,8 @@ TEST_F(CrossSectionTest, LanguageFilesHoldEveryTextOfTheWindowAndEnglishTranslat
         EXPECT_EQ(entries, keys);
     }
 
-    const QDir lang(QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath("../../lang"));
     Localizer::Instance().SetAutoTranslate(true);
-    Localizer::Instance().LoadLanguage(lang.filePath("Бримсота.en"));
+    Localizer::Instance().LoadLanguage(kLanguageDir.filePath("Бримсота.en"));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog->windowTitle(), "Choosing the wire cross-section");
     EXPECT_EQ(get<QPushButton>("TrunkCrossSectionButton")->text(), "Choose cross-section…");
@@ -359,7 +359,7 @@ TEST_F(CrossSectionTest, LanguageFilesHoldEveryTextOfTheWindowAndEnglishTranslat
     type("Tariff", "0");
     EXPECT_EQ(cell(3, ChoiceColumn::Payback), "never pays back");
 
-    Localizer::Instance().LoadLanguage(lang.filePath("Бримсота.ru"));
+    Localizer::Instance().LoadLanguage(kLanguageDir.filePath("Бримсота.ru"));
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog->windowTitle(), "Подбор сечения провода");
     EXPECT_EQ(cell(3, ChoiceColumn::Payback), "не окупится");
