@@ -63,16 +63,16 @@ LineSelector::LineSelector(LinePage page, NetworkModel* model, QWidget* parent)
         "Удалить показанную линию из сети.<br>\r\n<i>Последнюю линию этого вида удалить "
         "нельзя.</i>"));
 
-    row_ = new QHBoxLayout(this);
-    row_->setContentsMargins(3, 3, 3, 0);
-    row_->setSpacing(6);
-    row_->addWidget(caption_);
-    row_->addWidget(names_, 1);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(3, 3, 3, 0);
+    row->setSpacing(6);
+    row->addWidget(caption_);
+    row->addWidget(names_, 1);
     if (kind_)
-        row_->addWidget(kind_);
-    row_->addWidget(add_);
-    row_->addWidget(delete_);
-    row_->addStretch(1);
+        row->addWidget(kind_);
+    row->addWidget(add_);
+    row->addWidget(delete_);
+    row->addStretch(1);
 
     connect(names_, &QComboBox::activated, this,
             [this](int index) { model_->Select(page_, IdAt(index)); });
@@ -98,6 +98,11 @@ LineSelector::LineSelector(LinePage page, NetworkModel* model, QWidget* parent)
     Rebuild();
 }
 
+void LineSelector::AddCommand(QWidget* command) {
+    command->setParent(this);
+    layout()->addWidget(command);
+}
+
 void LineSelector::Retranslate() {
     if (!kind_)
         return;
@@ -108,11 +113,6 @@ void LineSelector::Retranslate() {
     kind_->addItem(Q(res::Get(res::Str::LineKindLighting)));
     kind_->setCurrentIndex(current);
     ShowSelection();
-}
-
-void LineSelector::AddLineCommand(QWidget* command) {
-    command->setParent(this);
-    row_->addWidget(command);
 }
 
 int LineSelector::IdAt(int index) const {

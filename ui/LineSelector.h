@@ -12,7 +12,6 @@
 
 class NetworkModel;
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -24,8 +23,9 @@ public:
 
     // Texts that come from the resource strings, after a language change.
     void Retranslate();
-    // A command about the line shown, at the strip's right end.
-    void AddLineCommand(QWidget* command);
+
+    // Puts a button of another command at the strip's far end.
+    void AddCommand(QWidget* command);
 
 signals:
     // The add button: the page knows the values a new line starts from.
@@ -49,5 +49,4 @@ private:
     QComboBox* kind_ = nullptr; // branch page only
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
-    QHBoxLayout* row_ = nullptr;
 };

@@ -59,11 +59,11 @@ NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
     for (LineSelector* selector : {trunkSelector_, branchSelector_})
         connect(selector, &LineSelector::addRequested, this, &NetworkPages::AddLine);
     QPushButton* trunkCrossSection = CrossSectionButton("TrunkCrossSectionButton");
-    trunkSelector_->AddLineCommand(trunkCrossSection);
+    trunkSelector_->AddCommand(trunkCrossSection);
     connect(trunkCrossSection, &QPushButton::clicked, this,
             [this] { OpenCrossSection(LinePage::Trunk); });
     QPushButton* branchCrossSection = CrossSectionButton("BranchCrossSectionButton");
-    branchSelector_->AddLineCommand(branchCrossSection);
+    branchSelector_->AddCommand(branchCrossSection);
     connect(branchCrossSection, &QPushButton::clicked, this,
             [this] { OpenCrossSection(LinePage::Branch); });
     connect(model_, &NetworkModel::selectionChanged, this, &NetworkPages::LoadLine);
