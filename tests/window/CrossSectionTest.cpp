@@ -275,6 +275,18 @@ TEST_F(CrossSectionTest, ChartIsCopiedAsAPicture) {
     dialog->close();
 }
 
+TEST_F(CrossSectionTest, ChartTakesTheColoursOfAStyleChosenWhileItIsOpen) {
+    open("TrunkCrossSectionButton");
+    form_->sSkinManager1->setSkinDirectory(QStringLiteral(BRIMSOTA_LANG_DIR "/../Styles"));
+    form_->sSkinManager1->setSkinName(QString::fromUtf8("Тёмный"));
+    QCoreApplication::processEvents();
+    auto* chart = get<QWidget>("CrossSectionChart");
+    const QColor background = chart->palette().color(QPalette::Window);
+    ASSERT_LT(background.lightness(), 80);
+    const QImage shown = chart->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2).rgb(), background.rgb());
+}
+
 TEST_F(CrossSectionTest, ChartPaintsIntoAnyPainterForTheReport) {
     const calc::NetworkLine& trunk = form_->Network()->Lines()[0];
     QImage image(640, 400, QImage::Format_RGB32);
