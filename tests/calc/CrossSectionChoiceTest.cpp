@@ -182,6 +182,13 @@ TEST_P(CrossSectionChoice, SavingsPerPeriodAndPerYearAndThePayback) {
 
 TEST_P(CrossSectionChoice, PaybackWhereItCannotBeComputedOrNeverComes) {
     const std::string never = "не окупится";
+    // The round branch with a cost of 1000 руб. and a change.
+    const auto costing = [](const std::function<void(calc::BranchInputs&)>& change) {
+        NetworkLine line = RoundBranch();
+        line.rewiringCost = 1000;
+        change(line.branch);
+        return line;
+    };
     const struct {
         const char* name;
         NetworkLine line;
@@ -190,31 +197,12 @@ TEST_P(CrossSectionChoice, PaybackWhereItCannotBeComputedOrNeverComes) {
         std::string savingPerYear; // of the 25 mm² wire
     } cases[] = {
         {"no cost given", RoundBranch(), 5.0, "-", "262,8"},
-        {"tariff 0: nothing saved",
-         [] {
-             NetworkLine l = RoundBranch();
-             l.rewiringCost = 1000;
-             return l;
-         }(),
-         0.0, never, "0"},
+        {"tariff 0: nothing saved", costing([](auto&) {}), 0.0, never, "0"},
         // Every wire loses the whole consumption: nothing to save.
-        {"losses capped by the consumption",
-         [] {
-             NetworkLine l = RoundBranch();
-             l.rewiringCost = 1000;
-             l.branch.maxAmperage = 1000000;
-             return l;
-         }(),
+        {"losses capped by the consumption", costing([](auto& in) { in.maxAmperage = 1000000; }),
          5.0, never, "0"},
         // A period of 0 days says nothing about a year.
-        {"period of 0 days",
-         [] {
-             NetworkLine l = RoundBranch();
-             l.rewiringCost = 1000;
-             l.branch.period = 0;
-             return l;
-         }(),
-         5.0, "-", "-"},
+        {"period of 0 days", costing([](auto& in) { in.period = 0; }), 5.0, "-", "-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
