@@ -185,6 +185,7 @@ void CrossSectionDialog::ShowFor(LinePage page) {
         const int tableWidth = table_->horizontalHeader()->length() + 2 * table_->frameWidth() +
                                table_->verticalScrollBar()->sizeHint().width();
         resize(std::max(tableWidth + margins.left() + margins.right(), 720), 720);
+        cost_->setFocus(); // the one input here
     }
     show();
     raise();
