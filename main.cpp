@@ -1,12 +1,19 @@
 // Start-up of the program: the application, the main window, the message loop.
 
 #include "language/Localizer.h"
+#include "report/ReportCommand.h"
 #include "ui/CloseOnSignal.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 
+#include <iostream>
+
 int main(int argc, char** argv) {
+    // "--report": the report is written without a window.
+    const std::optional<ReportRequest> report = ReportRequested(argc, argv);
+    if (report)
+        PrepareReportApplication();
     QApplication app(argc, argv);
     // Names the user's folders (~/.config/brimsota for an installed
     // program's settings, ~/.local/share/brimsota for data) and ties the
@@ -14,6 +21,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("brimsota"));
     QApplication::setApplicationVersion(QStringLiteral(BRIMSOTA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(BRIMSOTA_DESKTOP_ID));
+
+    if (report)
+        return RunReport(*report, QCoreApplication::applicationDirPath(), std::cerr);
 
     // Asked to stop by the system, the program closes its window as the user
     // does, and the settings are saved.

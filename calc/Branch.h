@@ -25,6 +25,7 @@ struct BranchInputs {
     std::int64_t amount = 20;      // sSpinEdit12, N
     std::int64_t power = 51000;    // sSpinEdit10, Pотв
     std::int64_t powerAll = 54000; // sSpinEdit9, Pсети
+    bool operator==(const BranchInputs&) const = default;
 };
 
 struct BranchRun {

@@ -35,6 +35,7 @@ struct NetworkLine {
     // Trunk, Branches, Lighting: what re-wiring the line with another wire
     // would cost, roubles, for the payback of a thicker wire; 0 when not given.
     double rewiringCost = 0;
+    bool operator==(const NetworkLine&) const = default;
 };
 
 // The energy the line loses over its period, in kWh, as its page shows it

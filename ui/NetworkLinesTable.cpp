@@ -1,6 +1,7 @@
 #include "ui/NetworkLinesTable.h"
 
 #include "calc/OutputText.h"
+#include "calc/ReportContent.h"
 #include "resources/ResourceStrings.h"
 #include "ui/NetworkModel.h"
 #include "ui/ProgramNumberFormat.h"
@@ -26,20 +27,6 @@ QString Q(const std::string& text) {
 
 QString Rounded(double x, int decimals) {
     return Q(calc::LabelRounded(x, decimals, ProgramNumberFormat()));
-}
-
-QString KindText(LineKind kind) {
-    switch (kind) {
-    case LineKind::Trunk:
-        return Q(res::Get(res::Str::LineKindTrunk));
-    case LineKind::Branches:
-        return Q(res::Get(res::Str::LineKindBranches));
-    case LineKind::Lighting:
-        return Q(res::Get(res::Str::LineKindLighting));
-    case LineKind::Manual:
-        break;
-    }
-    return Q(res::Get(res::Str::LineKindManual));
 }
 
 double Share(std::optional<double> losses, std::int64_t common) {
@@ -162,7 +149,7 @@ void NetworkLinesTable::FillRow(int row, std::size_t lineIndex) {
     name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
 
     QTableWidgetItem* kind = cell(KindColumn);
-    kind->setText(KindText(line.kind));
+    kind->setText(Q(calc::KindText(line.kind)));
     kind->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 
     QTableWidgetItem* kwh = cell(LossesColumn);

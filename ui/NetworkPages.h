@@ -14,6 +14,7 @@
 class BalancePage;
 class CrossSectionDialog;
 class LineSelector;
+class NetworkFileCommands;
 class NetworkModel;
 class QWidget;
 
@@ -28,6 +29,8 @@ public:
     NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model);
 
     BalancePage* Balance() const { return balance_; }
+    // Opening and saving network files, the CSV export and the report.
+    NetworkFileCommands* Files() const { return files_; }
 
     // Each run of a page's calculator belongs to the line the page shows.
     void TrunkCalculated(const calc::TrunkLineInputs& in, std::optional<double> losses);
@@ -53,4 +56,5 @@ private:
     LineSelector* branchSelector_ = nullptr;
     BalancePage* balance_ = nullptr;
     CrossSectionDialog* crossSection_ = nullptr;
+    NetworkFileCommands* files_ = nullptr;
 };

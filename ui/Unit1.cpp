@@ -10,6 +10,7 @@
 #include "ui/DesignMinimums.h"
 #include "ui/GroupBoxTitles.h"
 #include "ui/Hints.h"
+#include "ui/NetworkFileCommands.h"
 #include "ui/NetworkModel.h"
 #include "ui/NetworkPages.h"
 #include "ui/PageFields.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     sSkinProvider1->setSkinManager(sSkinManager1);
     ui->sSkinSelector1->setSkinManager(sSkinManager1);
     connect(sSkinProvider1, &TsSkinProvider::titleChanged, this, &TForm1::updateTitle);
+    connect(networkPages_->Files(), &NetworkFileCommands::titleChanged, this, &TForm1::updateTitle);
     updateTitle();
     // The help strip keeps the colour of the help pages under any style.
     QPalette strip = ui->sPanel8->palette();
@@ -441,7 +443,11 @@ void TForm1::centreOnScreen() {
 }
 
 void TForm1::updateTitle() {
-    setWindowTitle(sSkinProvider1->title(caption_));
+    QString title = sSkinProvider1->title(caption_);
+    // The network file being worked on goes first, as in any document window.
+    if (const QString file = networkPages_->Files()->TitleName(); !file.isEmpty())
+        title = file + QStringLiteral(" - ") + title;
+    setWindowTitle(title);
 }
 
 void TForm1::sRadioButton7Click() {
