@@ -281,6 +281,16 @@ constexpr std::array<Entry, Count()> kTable{{
     {Str::PreviewZoomOut, "PreviewZoomOut", "Мельче"},
     {Str::PreviewFitWidth, "PreviewFitWidth", "По ширине страницы"},
     {Str::PreviewClose, "PreviewClose", "Закрыть"},
+    {Str::PreviewCrossSections, "PreviewCrossSections", "Подбор сечения провода в разделах линий"},
+    {Str::PreviewCrossSectionsHint, "PreviewCrossSectionsHint",
+     "Добавить в раздел каждой магистрали и группы отводов таблицу и график потерь<br>\r\n"
+     "<i>при каждом стандартном сечении провода, с экономией и сроком окупаемости замены.</i>"},
+    {Str::ReportCrossSectionHeading, "ReportCrossSectionHeading",
+     "Потери при других сечениях провода"},
+    {Str::ReportRewiringCost, "ReportRewiringCost", "Стоимость замены провода"},
+    {Str::ReportCrossSectionNote, "ReportCrossSectionNote",
+     "Экономия считается против провода линии. Экономия в год = экономия за период × 365 / %1 "
+     "сут.; окупаемость = стоимость замены / экономия в год."},
 }};
 
 constexpr bool TableFollowsEnum() {

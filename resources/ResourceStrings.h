@@ -250,6 +250,12 @@ enum class Str {
     PreviewZoomOut,
     PreviewFitWidth,
     PreviewClose,
+    // The comparison of cross-sections in a line's section of the report
+    PreviewCrossSections,
+    PreviewCrossSectionsHint,
+    ReportCrossSectionHeading,
+    ReportRewiringCost,
+    ReportCrossSectionNote,
     Count
 };
 

@@ -3,7 +3,6 @@
 #include "calc/OutputText.h"
 #include "resources/ResourceStrings.h"
 #include "ui/ChartModule.h"
-#include "ui/ProgramNumberFormat.h"
 
 #include <QFont>
 #include <QPainter>
@@ -40,8 +39,8 @@ QStringList CostLabels(const QList<QPair<double, QString>>& ticks, double tariff
 } // namespace
 
 CrossSectionChartData MakeCrossSectionChartData(const calc::CrossSectionChoice& choice,
-                                                const std::string& lineName, double tariff) {
-    const calc::NumberFormat& fmt = ProgramNumberFormat();
+                                                const std::string& lineName, double tariff,
+                                                const calc::NumberFormat& fmt) {
     CrossSectionChartData data;
     double highest = 0;
     for (const calc::CrossSectionPoint& p : choice.points) {
@@ -88,15 +87,15 @@ QPalette PaperPalette() {
 }
 
 bool PaintCrossSectionChart(QPainter& painter, const QRectF& area, const calc::NetworkLine& line,
-                            double tariff, const QFont& font, const QPalette& palette) {
+                            double tariff, const QFont& font, const QPalette& palette,
+                            const calc::NumberFormat& fmt) {
     if (calc::PageOf(line.kind) == calc::LinePage::None)
         return false;
     CrossSectionChartEngine* engine = ChartEngine();
     if (!engine)
         return false;
-    const calc::CrossSectionChoice choice =
-        calc::ChooseCrossSection(line, tariff, ProgramNumberFormat());
-    engine->Paint(painter, area, MakeCrossSectionChartData(choice, line.name, tariff), palette,
+    const calc::CrossSectionChoice choice = calc::ChooseCrossSection(line, tariff, fmt);
+    engine->Paint(painter, area, MakeCrossSectionChartData(choice, line.name, tariff, fmt), palette,
                   font);
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include "calc/CrossSectionChoice.h"
 #include "ui/CrossSectionChartEngine.h"
+#include "ui/ProgramNumberFormat.h"
 
 #include <QPalette>
 
@@ -17,7 +18,8 @@ class QPainter;
 class QRectF;
 
 CrossSectionChartData MakeCrossSectionChartData(const calc::CrossSectionChoice& choice,
-                                                const std::string& lineName, double tariff);
+                                                const std::string& lineName, double tariff,
+                                                const calc::NumberFormat& fmt);
 
 // Black on white, for paper.
 QPalette PaperPalette();
@@ -27,4 +29,5 @@ QPalette PaperPalette();
 // hand or when the chart module cannot be loaded.
 bool PaintCrossSectionChart(QPainter& painter, const QRectF& area, const calc::NetworkLine& line,
                             double tariff, const QFont& font,
-                            const QPalette& palette = PaperPalette());
+                            const QPalette& palette = PaperPalette(),
+                            const calc::NumberFormat& fmt = ProgramNumberFormat());

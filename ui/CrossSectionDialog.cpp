@@ -244,7 +244,7 @@ void CrossSectionDialog::Update() {
     table_->setMinimumHeight(height);
     table_->setMaximumHeight(height);
 
-    chartData_ = MakeCrossSectionChartData(choice_, line->name, tariff);
+    chartData_ = MakeCrossSectionChartData(choice_, line->name, tariff, fmt);
     if (engine_)
         engine_->Show(chart_, chartData_);
 }

@@ -5,6 +5,8 @@
 #include "language/LanguageFile.h"
 #include "language/Localizer.h"
 #include "language/WindowTexts.h"
+#include "report/LossReport.h"
+#include "report/ReportPreview.h"
 #include "ui/CrossSectionChart.h"
 #include "ui/CrossSectionDialog.h"
 #include "ui/NetworkModel.h"
@@ -14,6 +16,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -310,10 +313,24 @@ TEST_F(CrossSectionTest, ChartPaintsIntoAnyPainterForTheReport) {
         PaintCrossSectionChart(painter, QRectF(0, 0, 640, 400), manual, 5.0, form_->font()));
 }
 
+// The text pdftotext reads out of a PDF.
+QString PdfText(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QByteArray& pdf, const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(pdf);
+    file.close();
+    return PdfText(path);
+}
+
 TEST_F(CrossSectionTest, ChartGoesIntoAPdfAsTextAndVectors) {
-    const QString pdftotext = QStringLiteral("/usr/bin/pdftotext");
-    if (!QFileInfo::exists(pdftotext))
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     const QString path = dir_.filePath("chart.pdf");
     {
         QPdfWriter pdf(path);
@@ -323,15 +340,56 @@ TEST_F(CrossSectionTest, ChartGoesIntoAPdfAsTextAndVectors) {
         ASSERT_TRUE(PaintCrossSectionChart(painter, QRectF(0, 0, width, width * 0.6),
                                            form_->Network()->Lines()[0], 5.0, form_->font()));
     }
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(10000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = PdfText(path);
     for (const char* expected :
          {"Магистраль 1: потери за 365 сут. при разных сечениях", "Сечение провода, мм²",
           "Потери, кВт·ч", "Стоимость потерь, руб.", "Провод линии, 35 мм²", "185", "1250", "6250"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                 << text.toStdString();
+}
+
+TEST_F(CrossSectionTest, ReportComparesCrossSectionsInEveryLineSectionWhenAskedFor) {
+    open("TrunkCrossSectionButton");
+    type("RewiringCost", "100000");
+    const NetworkModel& network = *form_->Network();
+    LossReport report(network.Lines(), network.Balance(), ProgramNumberFormat());
+    const QString heading = QStringLiteral("Потери при других сечениях провода");
+    EXPECT_FALSE(PdfText(report.Pdf(), dir_.filePath("plain.pdf")).contains(heading));
+
+    report.SetCrossSections(true);
+    const QString text = PdfText(report.Pdf(), dir_.filePath("sections.pdf"));
+    EXPECT_EQ(text.count(heading), 2); // the trunk line and the branches
+    for (const calc::NetworkLine& line : network.Lines()) {
+        SCOPED_TRACE(line.name);
+        const auto choice =
+            calc::ChooseCrossSection(line, network.Balance().tariff, ProgramNumberFormat());
+        ASSERT_FALSE(choice.points.empty());
+        for (std::size_t i = 0; i < choice.points.size(); ++i) {
+            const calc::ChoiceRow row = calc::ChoiceRowTexts(choice, i, ProgramNumberFormat());
+            for (const ChoiceColumn c :
+                 {ChoiceColumn::Losses, ChoiceColumn::Percent, ChoiceColumn::Cost,
+                  ChoiceColumn::SavingPerYear, ChoiceColumn::Payback})
+                EXPECT_TRUE(text.contains(QString::fromStdString(row[static_cast<int>(c)])))
+                    << i << ": " << row[static_cast<int>(c)];
+        }
+        // The chart's title, as text of the PDF.
+        EXPECT_TRUE(text.contains(
+            QString::fromStdString(line.name + ": потери за 365 сут. при разных сечениях")));
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("Стоимость замены провода")));
+    EXPECT_TRUE(text.contains(QStringLiteral("100000")));
+}
+
+TEST_F(CrossSectionTest, ReportPreviewAsksWhetherToCompareCrossSections) {
+    ReportPreview preview(
+        LossReport(form_->Network()->Lines(), form_->Network()->Balance(), ProgramNumberFormat()),
+        dir_.filePath("report.pdf"));
+    auto* option = preview.findChild<QCheckBox*>("ReportCrossSectionsOption");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), "Подбор сечения провода в разделах линий");
+    EXPECT_FALSE(preview.Report().CrossSections());
+    option->click();
+    EXPECT_TRUE(preview.Report().CrossSections());
 }
 
 // The files of the source tree, as the language-file test reads them.
