@@ -92,8 +92,6 @@ CrossSectionDialog::CrossSectionDialog(NetworkModel* model, QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setToolTip(QStringLiteral(
         "Потери и экономия при каждом сечении провода; строка сечения линии выделена.<br>\r\n"
         "<i>Экономия считается против провода линии; меньшее сечение даёт отрицательную "
@@ -221,18 +219,33 @@ void CrossSectionDialog::Update() {
     choice_ = calc::ChooseCrossSection(*line, tariff, fmt);
     lineName_->setText(Q(line->name));
 
-    table_->setRowCount(static_cast<int>(choice_.points.size()));
-    for (std::size_t i = 0; i < choice_.points.size(); ++i) {
-        const calc::ChoiceRow row = calc::ChoiceRowTexts(choice_, i, fmt);
-        QFont font = table_->font();
-        font.setBold(choice_.points[i].own);
+    // The cells stay and change only their texts; the columns and rows fit
+    // their contents once, after all of them (fitting after each cell costs
+    // a hundred times more).
+    const int rows = static_cast<int>(choice_.points.size());
+    if (table_->rowCount() != rows)
+        table_->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const calc::ChoiceRow row = calc::ChoiceRowTexts(choice_, static_cast<std::size_t>(r), fmt);
+        const bool own = choice_.points[static_cast<std::size_t>(r)].own;
         for (int column = 0; column < kColumns; ++column) {
-            auto* item = new QTableWidgetItem(Q(row[static_cast<std::size_t>(column)]));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setFont(font);
-            table_->setItem(static_cast<int>(i), column, item);
+            QTableWidgetItem* item = table_->item(r, column);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                table_->setItem(r, column, item);
+            }
+            const QString text = Q(row[static_cast<std::size_t>(column)]);
+            if (item->text() != text)
+                item->setText(text);
+            if (item->font().bold() != own) {
+                QFont font = table_->font();
+                font.setBold(own);
+                item->setFont(font);
+            }
         }
     }
+    table_->resizeColumnsToContents();
 
     // Every row in sight, the chart takes the rest.
     table_->resizeRowsToContents();
