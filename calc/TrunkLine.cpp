@@ -121,6 +121,7 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
     run.losses = losses;
     const double limitedPercent = static_cast<double>(static_cast<LD>(losses) / power * 100);
     out.Rounded(kLinePercent, limitedPercent, 2);
+    run.linePercent = limitedPercent;
 
     const std::int64_t powerAll = in.powerAll;
     if (powerAll < 0)
