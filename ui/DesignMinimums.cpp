@@ -25,8 +25,7 @@ bool IsInnerPart(const QWidget* w, const QWidget* window) {
     if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
         return true;
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (p->objectName() == QLatin1String("qt_shelf") ||
-            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
             qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
             return true;
     return false;

@@ -80,16 +80,6 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     ui->setupUi(this);
     network_ = new NetworkModel(this);
     networkPages_ = new NetworkPages(this, *ui, network_);
-    if (qEnvironmentVariableIsSet("EXP_LAZY")) {
-        auto* shelf = new QWidget(this);
-        shelf->setObjectName("qt_shelf");
-        shelf->hide();
-        for (int i = ui->sPageControl1->count() - 1; i >= 1; --i) {
-            QWidget* w = ui->sPageControl1->widget(i);
-            ui->sPageControl1->removeTab(i);
-            w->setParent(shelf);
-        }
-    }
     RestoreHintLineEnds(this);
     caption_ = windowTitle();
     // Qt's style sheets lose inherited fonts when they are switched (a page
