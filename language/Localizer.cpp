@@ -12,6 +12,9 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 // A language file is a few tens of kilobytes; anything past this is damage.
@@ -70,10 +73,35 @@ void SetTextProperty(QObject* target, const std::string& name, const QString& te
         target->setProperty(name.c_str(), text);
 }
 
-void Apply(QWidget* window, const lang::ControlText& entry) {
-    QObject* target = window;
-    if (window->objectName() != FromUtf8(entry.control))
-        target = window->findChild<QObject*>(FromUtf8(entry.control));
+// Every object of a window by its name, as findChild would find it: at each
+// level the direct children first, then each child's own in turn. One walk
+// over the window serves every line of its section.
+class NameTable {
+public:
+    explicit NameTable(QWidget* window) {
+        objects_.emplace(window->objectName().toStdString(), window);
+        Add(window);
+    }
+    // Null for a name the window lacks or an object gone since.
+    QObject* Find(const std::string& name) const {
+        const auto found = objects_.find(name);
+        return found == objects_.end() ? nullptr : found->second.data();
+    }
+
+private:
+    void Add(const QObject* parent) {
+        const QObjectList& children = parent->children();
+        for (QObject* child : children)
+            objects_.emplace(child->objectName().toStdString(), child);
+        for (const QObject* child : children)
+            Add(child);
+    }
+
+    std::unordered_map<std::string, QPointer<QObject>> objects_;
+};
+
+void Apply(const NameTable& names, const lang::ControlText& entry) {
+    QObject* target = names.Find(entry.control);
     if (!target)
         return;
     const QString text = FromUtf8(entry.text);
@@ -136,6 +164,7 @@ void Localizer::Translate(QWidget* window) const {
         return;
     // A copy: a change handler run by a new text may load another language.
     const std::vector<lang::ControlText> texts = section->second;
+    const NameTable names(window);
     for (const auto& entry : texts)
-        Apply(window, entry);
+        Apply(names, entry);
 }

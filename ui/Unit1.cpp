@@ -7,6 +7,7 @@
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
 #include "resources/DataLocations.h"
+#include "ui/ApplicationIcon.h"
 #include "ui/DesignMinimums.h"
 #include "ui/GroupBoxTitles.h"
 #include "ui/Hints.h"
@@ -27,7 +28,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -59,13 +59,6 @@ void PrepareApplication() {
     (void)fontsSubstituted;
     InstallHints();
     KeepGroupBoxContentsBelowTitles();
-}
-
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/app%1.png").arg(size), QSize(size, size));
-    return icon;
 }
 
 std::string Std(const QString& text) {
