@@ -24,6 +24,9 @@ class DesignMinimums : public QObject {
 public:
     explicit DesignMinimums(QWidget* window); // a child of window
 
+    // Takes the minimums the form set as the design sizes, before anything
+    // changes them; the fitting can wait until the texts are final.
+    void recordDesigns();
     void update(); // brings every minimum up to date now
     void settle(); // and every layout of the window, before it is drawn
 
@@ -35,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize designOf(QWidget* w); // recorded when first seen
     int titleWidth(const QWidget* w);
     bool fitPages(QStackedWidget* stack, const QSet<const QWidget*>& refreshed);
 

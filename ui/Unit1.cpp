@@ -102,9 +102,7 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     // window's minimum up to date.
     ensurePolished();
     designMinimums_ = new DesignMinimums(this);
-    designMinimums_->update();
-    layout()->activate();
-    resize(size().expandedTo(minimumSize()));
+    designMinimums_->recordDesigns();
     Form1 = this;
     setWindowIcon(ApplicationIcon());
 
@@ -115,9 +113,14 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     ui->sPageControl1->tabBar()->installEventFilter(this);
     connectHandlers();
 
-    centreOnScreen();
-
     FormCreate(applicationDirectory);
+
+    // Fitted once the settings have put in the language and the inputs: a
+    // window measured before would be measured again.
+    designMinimums_->update();
+    layout()->activate();
+    resize(size().expandedTo(minimumSize()));
+    centreOnScreen();
 }
 
 TForm1::~TForm1() {
