@@ -71,6 +71,11 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     PrepareApplication();
     ui->setupUi(this);
+    // The form builds its pages apart from the window and gives them the
+    // window's font meanwhile, so that nothing is measured in another font
+    // first; in the window they inherit it, as every other control does.
+    for (int i = 0; i < ui->sPageControl1->count(); ++i)
+        ui->sPageControl1->widget(i)->setFont(QFont());
     network_ = new NetworkModel(this);
     networkPages_ = new NetworkPages(this, *ui, network_);
     RestoreHintLineEnds(this);
