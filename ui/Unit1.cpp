@@ -448,6 +448,11 @@ void TForm1::setCaption(const QString& caption) {
 }
 
 void TForm1::restoreDesignFonts() {
+    // A control polished under the new look only later would lose its font
+    // then, after this: every control takes the look first.
+    for (const auto& [widget, designFont] : designFonts_)
+        if (widget)
+            widget->ensurePolished();
     for (const auto& [widget, designFont] : designFonts_)
         if (widget && widget->font() != designFont)
             widget->setFont(designFont);
