@@ -21,7 +21,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #if defined(BENCH_HAVE_CALLGRIND)
 #include <valgrind/callgrind.h>
@@ -89,22 +88,32 @@ void WriteNetwork(const QString& path, int lines) {
                        .toUtf8());
 }
 
+// The dumps of one keystroke; callgrind keeps the names it is given, so they
+// are literals.
+struct Counted {
+    const char* name;
+    const char* keyDump;
+    const char* eventsDump;
+};
+constexpr Counted kDigit{"digit", "digit key", "digit events"};
+constexpr Counted kBackspace{"backspace", "backspace key", "backspace events"};
+
 // One keystroke: the key press, every frame it causes, the key release.
-void Keystroke(QWidget* field, Qt::Key key, const std::string& name, bool counted) {
+void Keystroke(QWidget* field, Qt::Key key, const Counted& what, bool counted) {
     FrameCountingApplication* app = App();
     const int frames = app->frames, paints = app->paints, layouts = app->windowLayouts;
     if (counted)
         CALLGRIND_ZERO_STATS;
     QTest::keyPress(field, key);
     if (counted)
-        CALLGRIND_DUMP_STATS_AT((name + " key").c_str());
+        CALLGRIND_DUMP_STATS_AT(what.keyDump);
     Still();
     if (counted)
-        CALLGRIND_DUMP_STATS_AT((name + " events").c_str());
+        CALLGRIND_DUMP_STATS_AT(what.eventsDump);
     QTest::keyRelease(field, key);
     Still();
     std::printf("%s%s: %d frames, %d paint events, %d layout requests of the window\n",
-                counted ? "" : "warm-up ", name.c_str(), app->frames - frames, app->paints - paints,
+                counted ? "" : "warm-up ", what.name, app->frames - frames, app->paints - paints,
                 app->windowLayouts - layouts);
 }
 
@@ -129,9 +138,9 @@ int main(int argc, char** argv) {
     QTest::keyClick(field, Qt::Key_End);
     Still();
 
-    Keystroke(field, Qt::Key_1, "digit", false);
-    Keystroke(field, Qt::Key_Backspace, "backspace", false);
-    Keystroke(field, Qt::Key_1, "digit", true);
-    Keystroke(field, Qt::Key_Backspace, "backspace", true);
+    Keystroke(field, Qt::Key_1, kDigit, false);
+    Keystroke(field, Qt::Key_Backspace, kBackspace, false);
+    Keystroke(field, Qt::Key_1, kDigit, true);
+    Keystroke(field, Qt::Key_Backspace, kBackspace, true);
     return 0;
 }
