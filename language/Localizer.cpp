@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -128,7 +129,10 @@ void Localizer::LoadLanguage(const QString& baseName) {
     QFile file(baseName + QStringLiteral(".lng"));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.read(kMaxFileBytes);
+    // As much as the file holds: reading the limit at once would set aside
+    // the whole limit first.
+    const qint64 size = file.size();
+    const QByteArray bytes = file.read(size > 0 ? std::min(size, kMaxFileBytes) : kMaxFileBytes);
     lang::LanguageFile loaded =
         lang::ReadLanguageFile(std::string_view(bytes.constData(), bytes.size()));
     if (!loaded.recognised)
