@@ -3,6 +3,7 @@
 #include "calc/Branch.h"
 #include "calc/EquivalentLength.h"
 #include "calc/TrunkLine.h"
+#include "calc/WholeNumber.h"
 #include "help/THelpBrowser.h"
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
@@ -83,6 +84,10 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     sSkinProvider1 = new TsSkinProvider(this);
     sSkinProvider1->setSkinManager(sSkinManager1);
     ui->sSkinSelector1->setSkinManager(sSkinManager1);
+    // "Стилизовать" shows the styling state whoever changed it (the box, the
+    // style list or the settings), so the close saves what the user sees.
+    connect(sSkinManager1, &SkinManager::stateChanged, this, &TForm1::showStylingState);
+    showStylingState();
     connect(sSkinProvider1, &TsSkinProvider::titleChanged, this, &TForm1::updateTitle);
     updateTitle();
     // The help strip keeps the colour of the help pages under any style.
@@ -204,6 +209,9 @@ void TForm1::FormCreate(const QString& applicationDirectory) {
     applicationDirectory_ = dir;
     skinDirectory_ = applicationDirectory_ + QStringLiteral("Styles");
     sSkinManager1->setSkinDirectory(skinDirectory_);
+    // The list offers the styles of that folder also to the wheel and the
+    // keys, before it first drops down.
+    ui->sSkinSelector1->refresh();
 
     // Each restored control runs its handler, so calculators run here too.
     OpenConfig();
@@ -293,18 +301,18 @@ void TForm1::Calculation380() {
     const Ui::TForm1& f = *ui;
     calc::TrunkLineInputs in;
     in.resistivityText = Std(f.sComboBox3->currentText());
-    in.temperature = f.sSpinEdit5->Value();
+    in.temperature = f.sSpinEdit5->Reading();
     in.crossSection = f.sDecimalSpinEdit10->Value();
     in.lengthText = Std(f.sSpinEdit6->Text());
-    in.length = f.sSpinEdit6->Value();
+    in.length = f.sSpinEdit6->Reading();
     in.coef1 = f.sDecimalSpinEdit1->Value();
     in.coef2 = f.sDecimalSpinEdit6->Value();
-    in.period = f.sSpinEdit15->Value();
-    in.power = f.sSpinEdit3->Value();
+    in.period = f.sSpinEdit15->Reading();
+    in.power = f.sSpinEdit3->Reading();
     in.useTg = f.sRadioButton5->isChecked();
     in.coef3 = f.sDecimalSpinEdit2->Value();
     in.coef3cos = f.sDecimalSpinEdit9->Value();
-    in.powerAll = f.sSpinEdit1->Value();
+    in.powerAll = f.sSpinEdit1->Reading();
 
     const calc::TrunkLineRun run = calc::RunTrunkLine(in, ProgramNumberFormat());
     writeLabels(run.labels);
@@ -320,17 +328,17 @@ void TForm1::Calculation220() {
     const Ui::TForm1& f = *ui;
     calc::BranchInputs in;
     in.resistivityText = Std(f.sComboBox1->currentText());
-    in.temperature = f.sSpinEdit2->Value();
+    in.temperature = f.sSpinEdit2->Reading();
     in.crossSection = f.sDecimalSpinEdit11->Value();
-    in.length = f.sSpinEdit8->Value();
+    in.length = f.sSpinEdit8->Reading();
     in.coef1 = f.sDecimalSpinEdit4->Value();
-    in.maxAmperage = f.sSpinEdit11->Value();
+    in.maxAmperage = f.sSpinEdit11->Reading();
     in.coef2 = f.sDecimalSpinEdit3->Value();
-    in.hours = f.sSpinEdit13->Value();
-    in.period = f.sSpinEdit14->Value();
-    in.amount = f.sSpinEdit12->Value();
-    in.power = f.sSpinEdit10->Value();
-    in.powerAll = f.sSpinEdit9->Value();
+    in.hours = f.sSpinEdit13->Reading();
+    in.period = f.sSpinEdit14->Reading();
+    in.amount = f.sSpinEdit12->Reading();
+    in.power = f.sSpinEdit10->Reading();
+    in.powerAll = f.sSpinEdit9->Reading();
     writeLabels(calc::RunBranch(in, ProgramNumberFormat()));
 }
 
@@ -411,7 +419,10 @@ void TForm1::sButton1Click() {
     // Each write that changes its field's text recalculates through that
     // field's change signal; the second one uses the estimate of the first.
     ui->sSpinEdit12->setValue(1);
-    ui->sSpinEdit10->setText(ui->sLabel94->text());
+    // The label may show a large estimate in scientific form; the field takes
+    // the whole number it stands for.
+    ui->sSpinEdit10->setText(QString::fromStdString(
+        calc::WholeNumberText(Std(ui->sLabel94->text()), ProgramNumberFormat())));
 }
 
 void TForm1::sDecimalSpinEdit5Change() {
@@ -453,6 +464,10 @@ void TForm1::sRadioButton9Click() {
 
 void TForm1::sCheckBox1Click() {
     sSkinManager1->setActive(ui->sCheckBox1->isChecked());
+}
+
+void TForm1::showStylingState() {
+    ui->sCheckBox1->setChecked(sSkinManager1->Active());
 }
 
 // ---------------------------------------------------------------- help page

@@ -139,6 +139,7 @@ private:
     void SetDocumentBorder(bool visible);
     bool HelpPageActive() const;
     void updateTitle();
+    void showStylingState();
     void restoreDesignFonts();
 
     void connectHandlers();
