@@ -9,6 +9,7 @@
 #include "language/Localizer.h"
 #include "ui/Hints.h"
 #include "ui/ProgramNumberFormat.h"
+#include "ui/TextStartInView.h"
 #include "ui_Unit1.h"
 
 #include <QAbstractItemView>
@@ -106,6 +107,8 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
 
     for (QLabel* label : findChildren<QLabel*>())
         labels_.emplace(Std(label->objectName()), label);
+    for (QComboBox* materials : {ui->sComboBox3, ui->sComboBox1})
+        TextStartInView::Install(materials->lineEdit());
     ui->sMemo1->installEventFilter(this);
     ui->sPageControl1->tabBar()->setMouseTracking(true);
     ui->sPageControl1->tabBar()->installEventFilter(this);
