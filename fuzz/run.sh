@@ -6,7 +6,7 @@
 #   fuzz/run.sh 600        600 s per target
 #   fuzz/run.sh --short    5 s per target (for CI)
 #
-# A target names the sources it needs in a comment line
+# A target names the sources it needs in comment lines (one or more)
 #   // fuzz-sources: dir/a.cpp dir/b.cpp
 # and, if it needs libraries, the pkg-config packages in
 #   // fuzz-pkg-config: Qt6Core
