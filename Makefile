@@ -1,8 +1,9 @@
 # Thin wrapper: `make run` starts the program, `make test` runs every test.
 # Both install the Debian packages the build needs when they are missing.
-# `make fuzz-short` runs each fuzz target for a few seconds under the address
-# and undefined-behaviour sanitizers (installing clang first); it is not part
-# of `make test`.
+# `make fuzz-short` runs each fuzz target for a few seconds and the random run
+# of the window for a few thousand actions, under the address and
+# undefined-behaviour sanitizers (installing clang first); it is not part of
+# `make test`.
 
 BUILD_DIR ?= build
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
@@ -43,7 +44,7 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
 
-fuzz-short: fuzz-deps
+fuzz-short: deps fuzz-deps
 	bash fuzz/run.sh --short
 
 clean:

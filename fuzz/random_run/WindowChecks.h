@@ -1,0 +1,31 @@
+#pragma once
+
+// What the random run checks of the window. Each check returns what went
+// wrong, for the user to read, or an empty text when all is well.
+
+#include <map>
+#include <string>
+
+class QWidget;
+
+// No text on show, the window's title included, holds a value that is not
+// a number (inf, NaN) or the text of an exception.
+std::string CheckShownTexts(QWidget* window);
+
+// Running the window's calculators again changes no text: every result
+// already follows its inputs.
+std::string CheckResultsAreCurrent(QWidget* window);
+
+// What the next start must show again: every input (spin fields, edit
+// fields, drop-down lists, check boxes, radio buttons), the look (styling,
+// the style shown, the style sheet), the window's title and the texts of the
+// language. Each entry is a name and the texts it may come back as.
+using WindowState = std::map<std::string, std::pair<std::string, std::string>>;
+
+// Of a window that has just been closed: each field as leaving it leaves it,
+// each decimal also as the settings file's 15 significant digits give it back.
+WindowState StateAtClose(QWidget* window);
+// Of a window that has just been started, as it shows.
+WindowState StateAtStart(QWidget* window);
+
+std::string CompareStates(const WindowState& atClose, const WindowState& atStart);

@@ -1,0 +1,223 @@
+// The random run: creates the main window offscreen and performs random user
+// actions on it, from a seed, checking after every action that no text shows
+// a value that is not a number or an exception and that every result follows
+// its inputs, and closing and starting the window again every few hundred
+// actions to check that every input and the look come back as they were.
+//
+//   random_run [--seed N] [--actions N] [--separator S] [--source DIR] [--verbose]
+//
+// A failure prints the seed, the actions that led to it and what went wrong,
+// and exits with 1; the same seed and count replay it.
+//
+// Controls take part by their kind, found anew before every action, and the
+// window's calculators by their slot names "Calculation...": a new page's
+// fields, lists, check boxes, radio buttons and buttons are driven, and its
+// inputs checked after every restart, without a line here. A control that a
+// user must not drive goes into kLeftAlone (RandomUser.cpp); a choice the
+// program does not remember, into kNotRemembered (WindowChecks.cpp).
+
+#include "RandomUser.h"
+#include "WindowChecks.h"
+
+#include "settings/SettingsMessage.h"
+#include "ui/ProgramNumberFormat.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+
+#ifndef BRIMSOTA_SOURCE_DIR
+#define BRIMSOTA_SOURCE_DIR "."
+#endif
+
+namespace {
+
+struct Options {
+    std::uint64_t seed = 1;
+    long actions = 1000;
+    QString separator;
+    QString source = QStringLiteral(BRIMSOTA_SOURCE_DIR);
+    bool verbose = false;
+};
+
+[[noreturn]] void Usage() {
+    std::fputs("usage: random_run [--seed N] [--actions N] [--separator S] [--source DIR] "
+               "[--verbose]\n",
+               stderr);
+    std::exit(2);
+}
+
+Options Parse(const QStringList& args) {
+    Options o;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        bool ok = true;
+        if (a == "--seed" && hasValue)
+            o.seed = args[++i].toULongLong(&ok);
+        else if (a == "--actions" && hasValue)
+            o.actions = args[++i].toLong(&ok);
+        else if (a == "--separator" && hasValue)
+            o.separator = args[++i];
+        else if (a == "--source" && hasValue)
+            o.source = args[++i];
+        else if (a == "--verbose")
+            o.verbose = true;
+        else
+            Usage();
+        if (!ok || o.actions < 0)
+            Usage();
+    }
+    return o;
+}
+
+// The program's folder: the language files and the shipped styles, and the
+// settings file the window writes.
+bool PrepareFolder(const QString& source, const QString& folder) {
+    const QDir from(source);
+    const QDir to(folder);
+    if (!to.mkpath("Styles"))
+        return false;
+    for (const QString& name : QDir(from.filePath("lang")).entryList({"*.lng"}, QDir::Files))
+        if (!QFile::copy(from.filePath("lang/" + name), to.filePath(name)))
+            return false;
+    for (const QString& name : QDir(from.filePath("Styles")).entryList({"*.qss"}, QDir::Files))
+        if (!QFile::copy(from.filePath("Styles/" + name), to.filePath("Styles/" + name)))
+            return false;
+    return true;
+}
+
+class Run {
+public:
+    explicit Run(const Options& o) : options_(o), random_(o.seed), user_(random_) {}
+
+    int Go(const QString& folder) {
+        folder_ = folder;
+        std::string problem;
+        settings::SetMessageHook([&problem](const QString& text) {
+            problem = "the settings message appeared: " + text.toStdString();
+        });
+        Start();
+        long untilRestart = NextRestart();
+        for (long n = 1; n <= options_.actions && problem.empty(); ++n) {
+            if (--untilRestart == 0) {
+                untilRestart = NextRestart();
+                Log(n, "close and start again");
+                problem = Restart();
+            } else {
+                if (!Activate())
+                    problem = "the window does not become active";
+                Log(n, user_.Act(form_.get()));
+                QCoreApplication::processEvents();
+            }
+            if (problem.empty())
+                problem = CheckShownTexts(form_.get());
+            if (problem.empty())
+                problem = CheckResultsAreCurrent(form_.get());
+            if (problem.empty() && QApplication::activeModalWidget())
+                problem = "a modal window appeared";
+        }
+        if (problem.empty()) {
+            form_->close();
+            form_.reset();
+            std::printf("random run: seed %llu, %ld actions, %ld restarts: no fault found\n",
+                        static_cast<unsigned long long>(options_.seed), options_.actions,
+                        restarts_);
+            return 0;
+        }
+        std::fprintf(stderr, "random run: seed %llu: FAULT after action %ld\nlast actions:\n",
+                     static_cast<unsigned long long>(options_.seed), lastAction_);
+        for (const std::string& line : recent_)
+            std::fprintf(stderr, "  %s\n", line.c_str());
+        std::fprintf(stderr, "%s\nreplay: random_run --seed %llu --actions %ld%s%s\n",
+                     problem.c_str(), static_cast<unsigned long long>(options_.seed), lastAction_,
+                     options_.separator.isEmpty() ? "" : " --separator ",
+                     options_.separator.toStdString().c_str());
+        return 1;
+    }
+
+private:
+    long NextRestart() { return std::uniform_int_distribution<long>(100, 400)(random_); }
+
+    void Start() {
+        form_ = std::make_unique<TForm1>(folder_);
+        form_->show();
+        if (!Activate())
+            std::fputs("random run: the window does not become active\n", stderr);
+    }
+
+    // The window a user works in is the active one; a drop-down list that
+    // closed may have left none active.
+    bool Activate() {
+        if (QApplication::activeWindow() == form_.get())
+            return true;
+        form_->activateWindow();
+        return QTest::qWaitForWindowActive(form_.get(), 1000);
+    }
+
+    std::string Restart() {
+        form_->close();
+        const WindowState atClose = StateAtClose(form_.get());
+        form_.reset();
+        ++restarts_;
+        Start();
+        return CompareStates(atClose, StateAtStart(form_.get()));
+    }
+
+    void Log(long n, const std::string& what) {
+        lastAction_ = n;
+        const std::string line = std::to_string(n) + ": " + what;
+        if (options_.verbose)
+            std::printf("%s\n", line.c_str());
+        recent_.push_back(line);
+        if (recent_.size() > 25)
+            recent_.pop_front();
+    }
+
+    Options options_;
+    std::mt19937_64 random_;
+    RandomUser user_;
+    QString folder_;
+    std::unique_ptr<TForm1> form_;
+    std::deque<std::string> recent_;
+    long lastAction_ = 0;
+    long restarts_ = 0;
+};
+
+} // namespace
+
+// The offscreen platform says so for every drop-down list and hint it shows.
+void DropPlatformChatter(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropPlatformChatter);
+    QApplication app(argc, argv);
+    const Options options = Parse(QCoreApplication::arguments());
+    if (!options.separator.isEmpty())
+        ProgramNumberFormat().decimalSeparator = options.separator.toStdString();
+
+    QTemporaryDir folder;
+    if (!folder.isValid() || !PrepareFolder(options.source, folder.path())) {
+        std::fputs("random run: cannot prepare the program's folder\n", stderr);
+        return 2;
+    }
+    // The language files are looked up in the working directory first.
+    QDir::setCurrent(folder.path());
+    return Run(options).Go(folder.path());
+}
