@@ -3,15 +3,18 @@
 # `make fuzz-short` runs each fuzz target for a few seconds and the random run
 # of the window for a few thousand actions, under the address and
 # undefined-behaviour sanitizers (installing clang first); it is not part of
-# `make test`.
+# `make test`. `make test-windows` builds everything without Qt and its tests
+# for 64-bit Windows with MinGW-w64 and runs them under Wine.
 
 BUILD_DIR ?= build
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
             libgl-dev libvulkan-dev libgtest-dev fonts-dejavu-core
 FUZZ_PACKAGES := clang libclang-rt-14-dev pkg-config
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_PACKAGES := cmake make g++-mingw-w64-x86-64-posix googletest wine64
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps fuzz-deps configure build run test fuzz-short clean
+.PHONY: all deps fuzz-deps windows-deps configure build run test fuzz-short test-windows clean
 
 all: build
 
@@ -32,6 +35,9 @@ deps:
 fuzz-deps:
 	$(call install-missing,$(FUZZ_PACKAGES))
 
+windows-deps:
+	$(call install-missing,$(WINDOWS_PACKAGES))
+
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
@@ -47,5 +53,10 @@ test: build
 fuzz-short: deps fuzz-deps
 	bash fuzz/run.sh --short
 
+test-windows: windows-deps
+	cmake -S tools/windows -B $(WINDOWS_BUILD_DIR)
+	cmake --build $(WINDOWS_BUILD_DIR) -j$$(nproc)
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

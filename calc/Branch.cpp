@@ -28,12 +28,12 @@ bool Accepted(const WholeNumber& n) {
 
 } // namespace
 
-LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
-    LabelWrites labels;
-    LabelWriter out(labels, fmt);
+BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
+    BranchRun run;
+    LabelWriter out(run.labels, fmt);
     const auto fail = [&] {
         out.Mark(kNetworkPercent);
-        return labels;
+        return run;
     };
 
     const std::optional<double> read = ReadResistivity(in.resistivityText, fmt);
@@ -54,7 +54,7 @@ LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
         for (const char* label :
              {kNetworkPercent, kR0, kLosses, kResistance, kPowerLoss, kAllLosses, kBranchPercent})
             out.Mark(label);
-        return labels;
+        return run;
     }
     const double r0 = ResistancePerMetre(rhoT, crossSection);
     out.Rounded(kR0, r0, 5);
@@ -103,6 +103,7 @@ LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
         allLosses = static_cast<double>(in.power.value);
     const double branchPercent = static_cast<double>(static_cast<LD>(allLosses) / metered * 100);
     out.Rounded(kAllLosses, allLosses, 2);
+    run.losses = allLosses;
     out.Rounded(kBranchPercent, branchPercent, 2);
 
     if (!Accepted(in.powerAll))
@@ -110,7 +111,11 @@ LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
     const double networkPercent =
         static_cast<double>(static_cast<LD>(allLosses) / in.powerAll.value * 100);
     out.Rounded(kNetworkPercent, networkPercent, 2);
-    return labels;
+    return run;
+}
+
+LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt) {
+    return RunBranchLine(in, fmt).labels;
 }
 
 } // namespace calc

@@ -7,6 +7,7 @@
 #include "calc/NumberDisplay.h"
 #include "calc/WholeNumber.h"
 
+#include <optional>
 #include <string>
 
 namespace calc {
@@ -26,6 +27,16 @@ struct BranchInputs {
     WholeNumber powerAll = 54000; // sSpinEdit9, Pсети
 };
 
+struct BranchRun {
+    LabelWrites labels;
+    // The energy lost in all like branches that the page shows as "Потеряно",
+    // unrounded; none when the run stopped before it.
+    std::optional<double> losses;
+};
+
+BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt);
+
+// The label writes of RunBranchLine.
 LabelWrites RunBranch(const BranchInputs& in, const NumberFormat& fmt);
 
 } // namespace calc

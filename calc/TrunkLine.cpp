@@ -128,6 +128,7 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
         losses = static_cast<double>(power);
 
     out.Rounded(kLosses, losses, 3);
+    run.losses = losses;
     const double limitedPercent = static_cast<double>(static_cast<LD>(losses) / power * 100);
     out.Rounded(kLinePercent, limitedPercent, 2);
 

@@ -8,6 +8,7 @@
 #include "calc/NumberDisplay.h"
 #include "calc/WholeNumber.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct TrunkLineInputs {
 struct TrunkLineRun {
     LabelWrites labels;
     std::vector<std::string> trace; // the whole trace, one entry a line
+    // The energy lost that the page shows as "Потеряно" (after the limit),
+    // unrounded; none when the run stopped before it.
+    std::optional<double> losses;
 };
 
 TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt);

@@ -6,6 +6,7 @@
 #include "calc/NumberDisplay.h"
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,13 @@ struct WholeNumber {
     // The text held digits beyond 64 bits: `value` is the field's reading of
     // it, not the number typed, so a calculator fails this input's check.
     bool beyond64Bits = false;
+
+    bool operator==(const WholeNumber&) const = default;
 };
+
+inline std::ostream& operator<<(std::ostream& os, const WholeNumber& n) {
+    return os << n.value << (n.beyond64Bits ? " (beyond 64 bits)" : "");
+}
 
 // The integer field's reading rule for its text (UTF-8): blanks around it are
 // ignored; empty reads 0; an optional sign and ASCII digits within 64 bits

@@ -2,7 +2,8 @@
 // of every kind, writes one, and checks that the write reads back and leaves
 // another section's key alone.
 //
-// fuzz-sources: settings/IniFile.cpp settings/TextEncoding.cpp
+// fuzz-sources: settings/IniFile.cpp settings/IniDocument.cpp settings/AtomicSave.cpp
+// fuzz-sources: settings/platform/FileSystemPosix.cpp settings/TextEncoding.cpp
 
 #include "settings/IniFile.h"
 

@@ -107,15 +107,22 @@ void Localizer::LoadLanguage(const QString& baseName) {
         return;
     current_ = std::move(loaded);
     res::SetTranslations(current_.resourceStrings);
-    if (!autoTranslate_)
-        return;
     // A change handler run inside the translation may close a window.
     QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
         windows.append(window);
-    for (const auto& window : windows)
-        if (window)
-            Translate(window);
+    if (autoTranslate_)
+        for (const auto& window : windows)
+            if (window)
+                Translate(window);
+    // Texts a window writes from the resource strings (table headings,
+    // verdicts) follow the new language; the event reaches every child.
+    for (const auto& window : windows) {
+        if (window) {
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(window, &change);
+        }
+    }
 }
 
 void Localizer::TranslateNewWindow(QWidget* window) const {

@@ -52,16 +52,18 @@ void AddTexts(std::vector<ControlText>& out, const QObject* object) {
         return;
     if (const auto* tabs = TabsOf(widget))
         Add(out, widget, "tabText", tabs->tabText(tabs->indexOf(const_cast<QWidget*>(widget))));
+    const bool ownTexts = !IsUntranslated(widget);
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (!ResultLabelNames().contains(name))
+        if (ownTexts && !ResultLabelNames().contains(name))
             Add(out, label, "text", label->text());
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        Add(out, button, "text", button->text());
+        if (ownTexts)
+            Add(out, button, "text", button->text());
     } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
         Add(out, group, "title", group->title());
     } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
         // The style list is made from the style files found, not translated.
-        if (!combo->inherits("TsSkinSelector"))
+        if (ownTexts && !combo->inherits("TsSkinSelector"))
             for (int i = 0; i < combo->count(); ++i)
                 Add(out, combo, "items", combo->itemText(i), i);
     }
@@ -85,6 +87,14 @@ void Visit(std::vector<ControlText>& out, const QObject* object) {
 }
 
 } // namespace
+
+void MarkUntranslated(QObject* object) {
+    object->setProperty("untranslated", true);
+}
+
+bool IsUntranslated(const QObject* object) {
+    return object->property("untranslated").toBool();
+}
 
 const QStringList& ResultLabelNames() {
     static const QStringList names{// trunk line

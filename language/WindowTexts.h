@@ -10,12 +10,19 @@
 
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace lang {
 
 // Object names of the labels the calculators write their results into.
 const QStringList& ResultLabelNames();
+
+// Marks a label, button or list whose texts no language file holds (results,
+// the user's own names, texts the program writes from its resource strings);
+// its hint is still translated.
+void MarkUntranslated(QObject* object);
+bool IsUntranslated(const QObject* object);
 
 // The translatable texts of `window`, as the lines of its section.
 std::vector<ControlText> TranslatableTexts(const QWidget* window);

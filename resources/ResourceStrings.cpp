@@ -55,6 +55,56 @@ constexpr std::array<Entry, Count()> kTable{{
     {Str::VerdictVeryLow, "VerdictVeryLow", "Очень низкий процент потерь!"},
     {Str::SettingsSaveFailed, "SettingsSaveFailed", "Не могу сохранить настройки:"},
     {Str::SettingsReadFailed, "SettingsReadFailed", "Не могу прочитать настройки:"},
+    {Str::LineKindTrunk, "LineKindTrunk", "Трёхфазная магистральная линия"},
+    {Str::LineKindBranches, "LineKindBranches", "Группа однофазных отводов"},
+    {Str::LineKindLighting, "LineKindLighting", "Линия освещения"},
+    {Str::LineKindManual, "LineKindManual", "Потери известны"},
+    {Str::NewTrunkName, "NewTrunkName", "Магистраль %1"},
+    {Str::NewBranchesName, "NewBranchesName", "Отводы %1"},
+    {Str::NewLightingName, "NewLightingName", "Освещение %1"},
+    {Str::NewManualName, "NewManualName", "Линия %1"},
+    {Str::DeleteLineQuestion, "DeleteLineQuestion", "Удалить линию «%1» со всеми её данными?"},
+    {Str::NetworkColumnName, "NetworkColumnName", "Линия"},
+    {Str::NetworkColumnKind, "NetworkColumnKind", "Вид"},
+    {Str::NetworkColumnLosses, "NetworkColumnLosses", "Потери, кВт·ч"},
+    {Str::NetworkColumnShare, "NetworkColumnShare", "% от общего счётчика"},
+    {Str::NetworkTotal, "NetworkTotal", "Итого"},
+    {Str::BalanceVerdictUnexplained, "BalanceVerdictUnexplained",
+     "Неучтённое потребление (вероятные хищения): не менее %1 кВт·ч (%2 %)."},
+    {Str::BalanceVerdictWithin, "BalanceVerdictWithin",
+     "Небаланс в пределах погрешности учёта: хищений по этим данным не видно."},
+    {Str::BalanceVerdictExceed, "BalanceVerdictExceed",
+     "Потребители показали больше, чем прошло через общий счётчик: проверьте показания и "
+     "счётчики."},
+    {Str::BalanceVerdictMissingLines, "BalanceVerdictMissingLines",
+     "Потери не рассчитаны для линий: %1. Проверьте их входные данные."},
+    {Str::BalanceVerdictNoHouseholds, "BalanceVerdictNoHouseholds",
+     "Число потребителей должно быть не меньше 1."},
+    {Str::BalancePeriodNote, "BalancePeriodNote",
+     "Расчётные периоды линий различаются (%1 дней): баланс верен, только если все линии "
+     "посчитаны за период общего счётчика."},
+    {Str::BalanceTraceBegin, "BalanceTraceBegin", "РАСЧЁТ БАЛАНСА СЕТИ"},
+    {Str::BalanceTraceBlock1, "BalanceTraceBlock1", "1. Технические потери в проводах сети"},
+    {Str::BalanceTraceSum, "BalanceTraceSum", "Сумма потерь всех линий"},
+    {Str::BalanceTraceShare, "BalanceTraceShare", "Доля от показаний общего счётчика"},
+    {Str::BalanceTraceCost, "BalanceTraceCost", "Стоимость по тарифу"},
+    {Str::BalanceTraceBlock2, "BalanceTraceBlock2", "2. Небаланс"},
+    {Str::BalanceTraceBlock3, "BalanceTraceBlock3", "3. Допустимая погрешность учёта"},
+    {Str::BalanceTraceBlock4, "BalanceTraceBlock4", "4. Неучтённое потребление"},
+    {Str::BalanceTracePerHousehold, "BalanceTracePerHousehold", "На одного потребителя"},
+    {Str::BalanceUnitKWh, "BalanceUnitKWh", "кВт·ч"},
+    {Str::BalanceUnitRoubles, "BalanceUnitRoubles", "руб."},
+    {Str::BalanceSymbolHouseholds, "BalanceSymbolHouseholds", "Wп"},
+    {Str::BalanceSymbolTechnical, "BalanceSymbolTechnical", "ΔWт"},
+    {Str::BalanceSymbolImbalance, "BalanceSymbolImbalance", "НБ"},
+    {Str::BalanceSymbolTolerance, "BalanceSymbolTolerance", "Д"},
+    {Str::BalanceSymbolCommonClass, "BalanceSymbolCommonClass", "δо"},
+    {Str::BalanceSymbolHouseholdClass, "BalanceSymbolHouseholdClass", "δп"},
+    {Str::PictureCommonMeter, "PictureCommonMeter", "Общий счётчик: %1 кВт·ч"},
+    {Str::PictureHouseholds, "PictureHouseholds", "Потребители: %1"},
+    {Str::PictureTechnical, "PictureTechnical", "Потери в проводах: %1"},
+    {Str::PictureUnexplained, "PictureUnexplained", "Неучтено: %1"},
+    {Str::PictureTolerance, "PictureTolerance", "Погрешность учёта: ±%1"},
 }};
 
 constexpr bool TableFollowsEnum() {
@@ -80,6 +130,24 @@ std::string Get(Str id) {
     const auto i = static_cast<std::size_t>(id);
     const auto& translated = Current()[i];
     return translated ? *translated : std::string(kTable[i].russian);
+}
+
+std::string Get(Str id, std::initializer_list<std::string_view> args) {
+    const std::string text = Get(id);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 void SetTranslations(const std::map<std::string, std::string, std::less<>>& byKey) {

@@ -5,6 +5,7 @@
 // language loaded later shows in the next text written. Plain C++: the
 // localizer hands its translations in through SetTranslations().
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -54,6 +55,53 @@ enum class Str {
     // Settings file messages
     SettingsSaveFailed,
     SettingsReadFailed,
+    // Kinds of network lines and the names new lines start with
+    LineKindTrunk,
+    LineKindBranches,
+    LineKindLighting,
+    LineKindManual,
+    NewTrunkName,
+    NewBranchesName,
+    NewLightingName,
+    NewManualName,
+    DeleteLineQuestion,
+    // The lines table of the balance page
+    NetworkColumnName,
+    NetworkColumnKind,
+    NetworkColumnLosses,
+    NetworkColumnShare,
+    NetworkTotal,
+    // Balance verdicts and notes
+    BalanceVerdictUnexplained,
+    BalanceVerdictWithin,
+    BalanceVerdictExceed,
+    BalanceVerdictMissingLines,
+    BalanceVerdictNoHouseholds,
+    BalancePeriodNote,
+    // Explanation of the balance
+    BalanceTraceBegin,
+    BalanceTraceBlock1,
+    BalanceTraceSum,
+    BalanceTraceShare,
+    BalanceTraceCost,
+    BalanceTraceBlock2,
+    BalanceTraceBlock3,
+    BalanceTraceBlock4,
+    BalanceTracePerHousehold,
+    BalanceUnitKWh,
+    BalanceUnitRoubles,
+    BalanceSymbolHouseholds,
+    BalanceSymbolTechnical,
+    BalanceSymbolImbalance,
+    BalanceSymbolTolerance,
+    BalanceSymbolCommonClass,
+    BalanceSymbolHouseholdClass,
+    // The balance picture
+    PictureCommonMeter,
+    PictureHouseholds,
+    PictureTechnical,
+    PictureUnexplained,
+    PictureTolerance,
     Count
 };
 
@@ -71,6 +119,10 @@ constexpr int Count() {
 
 // The text in the language loaded last, or the built-in one.
 std::string Get(Str id);
+
+// The text with %1, %2, ... (up to %9) replaced by args in one pass, so an
+// argument that holds "%2" itself stays as it is.
+std::string Get(Str id, std::initializer_list<std::string_view> args);
 
 // Makes `byKey` the current translations; a key missing there comes out as
 // built in. An empty map restores the built-in texts.

@@ -1,12 +1,17 @@
 // SaveConfig and OpenConfig: every input and interface choice of the window,
 // key by key, in the order of the key table. Each control is set through its
 // normal change path, so its handler runs exactly as after a user's change.
+// The file is read and parsed once per operation, and a save gathers every
+// key in memory and replaces the file once, atomically: a crash at any moment
+// leaves the old file or the new one, never a mix.
 
 #include "calc/NumberDisplay.h"
 #include "language/ApplyLanguage.h"
 #include "resources/ResourceStrings.h"
-#include "settings/IniFile.h"
+#include "settings/AtomicSave.h"
+#include "settings/IniDocument.h"
 #include "settings/KeyTable.h"
+#include "settings/NetworkConfig.h"
 #include "settings/SettingsMessage.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
@@ -68,14 +73,13 @@ void SetChoice(QRadioButton* on, QRadioButton* off, bool value) {
         off->setChecked(true);
 }
 
-void SaveKey(TForm1& form, const std::filesystem::path& path, const Key& key) {
+void SaveKey(TForm1& form, ini::Document& doc, const Key& key) {
     switch (key.kind) {
     case KeyKind::SkinName:
-        ini::WriteString(path, key.section, key.name, Storable(form.sSkinManager1->SkinName()));
+        doc.WriteString(key.section, key.name, Storable(form.sSkinManager1->SkinName()));
         break;
     case KeyKind::Stylization:
-        ini::WriteBool(path, key.section, key.name,
-                       Control<QCheckBox>(form, key.control)->isChecked());
+        doc.WriteBool(key.section, key.name, Control<QCheckBox>(form, key.control)->isChecked());
         break;
     case KeyKind::Locale: {
         std::int64_t locale = settings::kLocaleEnglish;
@@ -83,56 +87,55 @@ void SaveKey(TForm1& form, const std::filesystem::path& path, const Key& key) {
             locale = settings::kLocaleAutomatic;
         else if (Control<QRadioButton>(form, "sRadioButton8")->isChecked())
             locale = settings::kLocaleRussian;
-        ini::WriteInteger(path, key.section, key.name, locale);
+        doc.WriteInteger(key.section, key.name, locale);
         break;
     }
     case KeyKind::Material: {
         auto* box = Control<QComboBox>(form, key.control);
         if (box->currentText().isEmpty())
             SelectMaterialFallback(box);
-        ini::WriteString(path, key.section, key.name, Storable(box->currentText()));
+        doc.WriteString(key.section, key.name, Storable(box->currentText()));
         break;
     }
     case KeyKind::Integer: {
         auto* field = Control<TsSpinEdit>(form, key.control);
         if (field->Text().isEmpty())
             field->setValue(key.intDefault);
-        ini::WriteInteger(path, key.section, key.name, field->Value());
+        doc.WriteInteger(key.section, key.name, field->Value());
         break;
     }
     case KeyKind::Float: {
         auto* field = Control<TsDecimalSpinEdit>(form, key.control);
         if (field->Text().isEmpty())
             field->setValue(key.floatDefault);
-        ini::WriteString(path, key.section, key.name,
-                         calc::FormatGeneral(field->Value(), ProgramNumberFormat()));
+        doc.WriteString(key.section, key.name,
+                        calc::FormatGeneral(field->Value(), ProgramNumberFormat()));
         break;
     }
     case KeyKind::Choice:
-        ini::WriteBool(path, key.section, key.name,
-                       Control<QRadioButton>(form, key.control)->isChecked());
+        doc.WriteBool(key.section, key.name, Control<QRadioButton>(form, key.control)->isChecked());
         break;
     }
 }
 
-void OpenKey(TForm1& form, const std::filesystem::path& path, const Key& key) {
+void OpenKey(TForm1& form, const ini::Document& doc, const Key& key) {
     switch (key.kind) {
     case KeyKind::SkinName: {
         const std::string current = form.sSkinManager1->SkinName().toStdString();
         form.sSkinManager1->setSkinName(
-            QString::fromStdString(ini::ReadString(path, key.section, key.name, current)));
+            QString::fromStdString(doc.ReadString(key.section, key.name, current)));
         break;
     }
     case KeyKind::Stylization: {
         auto* box = Control<QCheckBox>(form, key.control);
-        box->setChecked(ini::ReadBool(path, key.section, key.name, key.intDefault != 0));
+        box->setChecked(doc.ReadBool(key.section, key.name, key.intDefault != 0));
         // The box's handler runs only when the box changed; styling follows
         // the box either way.
         form.sSkinManager1->setActive(box->isChecked());
         break;
     }
     case KeyKind::Locale: {
-        const std::int64_t locale = ini::ReadInteger(path, key.section, key.name, key.intDefault);
+        const std::int64_t locale = doc.ReadInteger(key.section, key.name, key.intDefault);
         const char* button = "sRadioButton9";
         LanguageChoice choice = LanguageChoice::English;
         if (locale == settings::kLocaleAutomatic) {
@@ -151,36 +154,33 @@ void OpenKey(TForm1& form, const std::filesystem::path& path, const Key& key) {
     }
     case KeyKind::Material: {
         auto* box = Control<QComboBox>(form, key.control);
-        box->setEditText(QString::fromStdString(ini::ReadString(path, key.section, key.name, "")));
+        box->setEditText(QString::fromStdString(doc.ReadString(key.section, key.name, "")));
         if (box->currentText().isEmpty())
             SelectMaterialFallback(box);
         break;
     }
     case KeyKind::Integer:
         Control<TsSpinEdit>(form, key.control)
-            ->setValue(ini::ReadInteger(path, key.section, key.name, key.intDefault));
+            ->setValue(doc.ReadInteger(key.section, key.name, key.intDefault));
         break;
     case KeyKind::Float:
         Control<TsDecimalSpinEdit>(form, key.control)
-            ->setValue(ini::ReadFloat(path, key.section, key.name, key.floatDefault,
-                                      ProgramNumberFormat().decimalSeparator));
+            ->setValue(doc.ReadFloat(key.section, key.name, key.floatDefault,
+                                     ProgramNumberFormat().decimalSeparator));
         break;
     case KeyKind::Choice:
         SetChoice(Control<QRadioButton>(form, key.control),
                   Control<QRadioButton>(form, key.otherControl),
-                  ini::ReadBool(path, key.section, key.name, key.intDefault != 0));
+                  doc.ReadBool(key.section, key.name, key.intDefault != 0));
         break;
     }
 }
 
-// Runs step for every key in table order; the first error stops the
-// operation at that key and is shown under `heading`.
-template <class Step> void ForEachKey(TForm1& form, res::Str heading, Step step) {
+// Runs the operation; its first error stops it and is shown under `heading`.
+template <class Operation> void Run(res::Str heading, Operation operation) {
     std::exception_ptr error;
     try {
-        const std::filesystem::path path = SettingsPath(form);
-        for (const Key& key : settings::kKeys)
-            step(form, path, key);
+        operation();
     } catch (...) {
         error = std::current_exception();
     }
@@ -195,10 +195,27 @@ template <class Step> void ForEachKey(TForm1& form, res::Str heading, Step step)
 
 } // namespace
 
+// Keys the program does not know, comments and foreign lines come along from
+// the file as it is; an error while the keys are gathered writes nothing.
 void TForm1::SaveConfig() {
-    ForEachKey(*this, res::Str::SettingsSaveFailed, SaveKey);
+    Run(res::Str::SettingsSaveFailed, [this] {
+        const std::filesystem::path path = SettingsPath(*this);
+        ini::Document doc = ini::Document::Load(path);
+        for (const Key& key : settings::kKeys)
+            SaveKey(*this, doc, key);
+        settings::SaveNetwork(*this, doc);
+        doc.Save(path);
+    });
 }
 
+// The keys are restored in table order; an error stops the reading at its key.
 void TForm1::OpenConfig() {
-    ForEachKey(*this, res::Str::SettingsReadFailed, OpenKey);
+    Run(res::Str::SettingsReadFailed, [this] {
+        const std::filesystem::path path = SettingsPath(*this);
+        ini::RemoveStaleTemporaryFiles(path); // left by a save that was killed
+        const ini::Document doc = ini::Document::Load(path);
+        for (const Key& key : settings::kKeys)
+            OpenKey(*this, doc, key);
+        settings::OpenNetwork(*this, doc);
+    });
 }

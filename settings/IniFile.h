@@ -4,6 +4,8 @@
 // private-profile functions that the settings file was always written with.
 // Every call opens the file, does its one read or write and releases it;
 // nothing is cached between calls, so a file edited by hand is seen at once.
+// Each is one load, lookup or change and save of an ini::Document
+// (IniDocument.h), which a caller handling many keys uses directly.
 //
 // Texts are UTF-8. Plain C++ on std::filesystem (no Qt) so the fuzz targets
 // link it alone; callers holding a QString path convert with
@@ -32,22 +34,15 @@
 //   it is written, flushed to disk and renamed over it, taking the old file's
 //   permission bits. A symbolic link is followed and its target replaced.
 
+#include "settings/IniDocument.h"
+#include "settings/IniError.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace ini {
-
-// A refused write. The settings message shows TypeName, ": " and what().
-class EIniFileException : public std::runtime_error {
-public:
-    static constexpr const char* TypeName = "EIniFileException";
-
-    // Message: "Unable to write to " + the path as given.
-    explicit EIniFileException(const std::filesystem::path& file);
-};
 
 // The value of key in section, or def when the file, section or key is
 // missing or the file cannot be read. Never creates the file.
@@ -58,9 +53,9 @@ std::string ReadString(const std::filesystem::path& file, std::string_view secti
 // Throws EIniFileException when the file cannot be replaced (read-only file,
 // unwritable or missing directory, ...); the file is then left unchanged and no
 // temporary file remains. Throws std::invalid_argument for a name or value
-// that no line could hold: an empty or blank-edged name, CR, LF or NUL
-// anywhere, "]" in a section name, "=" in a key name, a key starting with "["
-// or ";".
+// that no line could hold (see Document::WriteString): an empty or
+// blank-edged name, CR, LF or NUL anywhere, a name that is not UTF-8, "]" in a
+// section name, "=" in a key name, a key starting with "[" or ";".
 void WriteString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value);
 
@@ -83,13 +78,9 @@ void WriteBool(const std::filesystem::path& file, std::string_view section, std:
 
 // A finite decimal number whose separator is decimalSeparator, "," or "." (so
 // a file written under either separator reads the same everywhere), with an
-// optional sign and exponent. Anything else, INF and NAN included: def.
-// Floats are written with WriteString and calc::FormatGeneral.
+// optional sign and exponent (see ParseFloat). Anything else, INF and NAN
+// included: def. Floats are written with WriteString and calc::FormatGeneral.
 double ReadFloat(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  double def, std::string_view decimalSeparator);
-
-// The parsers behind ReadInteger and ReadFloat, for text already read.
-bool ParseInteger(std::string_view text, std::int64_t& out);
-bool ParseFloat(std::string_view text, std::string_view decimalSeparator, double& out);
 
 } // namespace ini

@@ -108,6 +108,10 @@ char32_t ToLower(char32_t c) {
 bool IsValidUtf8(std::string_view bytes) {
     char32_t cp;
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) { // the common case, inline
+            ++i;
+            continue;
+        }
         const std::size_t len = DecodeUtf8(bytes, i, cp, false);
         if (len == 0)
             return false;
@@ -202,6 +206,12 @@ std::string FoldCase(std::string_view text) {
     out.reserve(text.size());
     char32_t cp;
     for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) { // the common case, inline
+            out += static_cast<char>(b >= 'A' && b <= 'Z' ? b + 0x20 : b);
+            ++i;
+            continue;
+        }
         const std::size_t len = DecodeUtf8(text, i, cp, false);
         if (len == 0) {
             out += text[i];

@@ -5,10 +5,10 @@
 // every other entry names a style, and picking one sets the manager's name
 // and switches styling on. The selector changes nothing but the manager.
 
+#include "ui/SkinManager.h"
+
 #include <QComboBox>
 #include <QPointer>
-
-class SkinManager;
 
 class TsSkinSelector : public QComboBox {
     Q_OBJECT

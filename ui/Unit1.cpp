@@ -8,6 +8,9 @@
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
 #include "ui/Hints.h"
+#include "ui/NetworkModel.h"
+#include "ui/NetworkPages.h"
+#include "ui/PageFields.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TextStartInView.h"
 #include "ui_Unit1.h"
@@ -70,6 +73,8 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     PrepareApplication();
     ui->setupUi(this);
+    network_ = new NetworkModel(this);
+    networkPages_ = new NetworkPages(this, *ui, network_);
     RestoreHintLineEnds(this);
     caption_ = windowTitle();
     // Qt's style sheets lose inherited fonts when they are switched (a page
@@ -302,23 +307,10 @@ void TForm1::writeLabels(const calc::LabelWrites& writes) {
 
 void TForm1::Calculation380() {
     const Ui::TForm1& f = *ui;
-    calc::TrunkLineInputs in;
-    in.resistivityText = Std(f.sComboBox3->currentText());
-    in.temperature = f.sSpinEdit5->Reading();
-    in.crossSection = f.sDecimalSpinEdit10->Value();
-    in.lengthText = Std(f.sSpinEdit6->Text());
-    in.length = f.sSpinEdit6->Reading();
-    in.coef1 = f.sDecimalSpinEdit1->Value();
-    in.coef2 = f.sDecimalSpinEdit6->Value();
-    in.period = f.sSpinEdit15->Reading();
-    in.power = f.sSpinEdit3->Reading();
-    in.useTg = f.sRadioButton5->isChecked();
-    in.coef3 = f.sDecimalSpinEdit2->Value();
-    in.coef3cos = f.sDecimalSpinEdit9->Value();
-    in.powerAll = f.sSpinEdit1->Reading();
-
+    const calc::TrunkLineInputs in = ReadTrunkPage(f);
     const calc::TrunkLineRun run = calc::RunTrunkLine(in, ProgramNumberFormat());
     writeLabels(run.labels);
+    networkPages_->TrunkCalculated(in, run.losses);
 
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(run.trace.size()));
@@ -328,21 +320,10 @@ void TForm1::Calculation380() {
 }
 
 void TForm1::Calculation220() {
-    const Ui::TForm1& f = *ui;
-    calc::BranchInputs in;
-    in.resistivityText = Std(f.sComboBox1->currentText());
-    in.temperature = f.sSpinEdit2->Reading();
-    in.crossSection = f.sDecimalSpinEdit11->Value();
-    in.length = f.sSpinEdit8->Reading();
-    in.coef1 = f.sDecimalSpinEdit4->Value();
-    in.maxAmperage = f.sSpinEdit11->Reading();
-    in.coef2 = f.sDecimalSpinEdit3->Value();
-    in.hours = f.sSpinEdit13->Reading();
-    in.period = f.sSpinEdit14->Reading();
-    in.amount = f.sSpinEdit12->Reading();
-    in.power = f.sSpinEdit10->Reading();
-    in.powerAll = f.sSpinEdit9->Reading();
-    writeLabels(calc::RunBranch(in, ProgramNumberFormat()));
+    const calc::BranchInputs in = ReadBranchPage(*ui);
+    const calc::BranchRun run = calc::RunBranchLine(in, ProgramNumberFormat());
+    writeLabels(run.labels);
+    networkPages_->BranchCalculated(in, run.losses);
 }
 
 void TForm1::Calculationlength() {

@@ -15,7 +15,11 @@
 //   Hints            rich-text tool tips for every control with a hint;
 //   THelpBrowser     the help page viewer (help/);
 //   settings/        OpenConfig and SaveConfig over the INI file;
-//   language/        the localizer that translates the window by control name.
+//   language/        the localizer that translates the window by control name;
+//   NetworkModel,    the network of lines and its balance; the trunk-line and
+//   NetworkPages     branch pages each show one line, every run of their
+//                    calculator goes back into it, and the balance page sums
+//                    them up.
 //
 // A change of any input runs its page's calculator at once; there is no
 // other model. Controls keep the object names of the window description, so
@@ -36,6 +40,8 @@
 #include <utility>
 #include <vector>
 
+class NetworkModel;
+class NetworkPages;
 class QLabel;
 
 namespace Ui {
@@ -68,6 +74,10 @@ public:
     // window's fonts; owned by the window.
     SkinManager* sSkinManager1 = nullptr;
     TsSkinProvider* sSkinProvider1 = nullptr;
+
+    // The network of lines and its balance; the pages edit its lines.
+    NetworkModel* Network() const { return network_; }
+    NetworkPages* NetworkView() const { return networkPages_; }
 
     // The settings file: read while the window is created, written at close.
     void OpenConfig();
@@ -151,6 +161,8 @@ private:
     int hoveredTab_ = -1;
     // The fonts of the form, as built, for every control.
     std::vector<std::pair<QPointer<QWidget>, QFont>> designFonts_;
+    NetworkModel* network_ = nullptr;
+    NetworkPages* networkPages_ = nullptr;
     // Output labels of the three pages, looked up once.
     std::unordered_map<std::string, QLabel*> labels_;
 };

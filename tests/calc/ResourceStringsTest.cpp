@@ -30,4 +30,12 @@ TEST(ResourceStrings, TranslationReplacesAndFallsBackToBuiltIn) {
     EXPECT_EQ(res::Get(res::Str::TraceBegin), "НАЧАЛО РАСЧЁТА");
 }
 
+TEST(ResourceStrings, PlaceholdersAreFilledInOnePass) {
+    res::SetTranslations({{"DeleteLineQuestion", "Delete %1 (%2, %1)? 100%"}});
+    EXPECT_EQ(res::Get(res::Str::DeleteLineQuestion, {"«%2»", "x"}), "Delete «%2» (x, «%2»)? 100%");
+    // A placeholder without its argument stays visible rather than vanishing.
+    EXPECT_EQ(res::Get(res::Str::DeleteLineQuestion, {"a"}), "Delete a (%2, a)? 100%");
+    res::SetTranslations({});
+}
+
 } // namespace

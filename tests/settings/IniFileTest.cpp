@@ -1,8 +1,12 @@
 #include "settings/IniFile.h"
+#include "calc/NumberDisplay.h"
 #include "settings/TextEncoding.h"
+
+#include "IniTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,51 +14,30 @@
 #include <limits>
 #include <random>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
+
+#ifdef _WIN32
+#include <thread>
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
 
-class IniFileTest : public testing::Test {
+// The file lies in a fresh folder whose name is Cyrillic and has blanks.
+class IniFileTest : public initest::TempDirTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "ini-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        file = dir / "бримсота.ini";
-    }
-
-    void TearDown() override {
-        // Give back write rights that a test took away, so the directory can go.
-        std::error_code ec;
-        for (const auto& e : fs::recursive_directory_iterator(dir, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-
-    static void Put(const fs::path& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-
-    static std::string Get(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static void Put(const fs::path& p, const std::string& bytes) { initest::Put(p, bytes); }
+    static std::string Get(const fs::path& p) { return initest::Get(p); }
 
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir))
-            names.push_back(e.path().filename().string());
+        for (const fs::path& name : TempDirTest::Entries())
+            names.push_back(initest::Text(name));
         return names;
     }
-
-    fs::path dir;
-    fs::path file;
 };
 
 // ---- Reading --------------------------------------------------------------
@@ -129,6 +112,17 @@ TEST_F(IniFileTest, MissingFileReadsDefaultsAndIsNotCreated) {
     EXPECT_EQ(ini::ReadString(dir, "APP", "SkinName", "dir"), "dir");
 }
 
+// Narrow file functions of Windows would take the UTF-8 bytes of such a name
+// for characters of the ANSI code page and miss the file.
+TEST_F(IniFileTest, FileInAFolderWithACyrillicNameAndBlanksIsReadAndWritten) {
+    ASSERT_NE(initest::Text(dir).find("Настройки ini test "), std::string::npos);
+    ini::WriteString(file, "Раздел", "Ключ", "значение");
+    ini::WriteString(file, "Раздел", "Другой", "1");
+    EXPECT_EQ(ini::ReadString(file, "раздел", "ключ", ""), "значение");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"бримсота.ini"});
+    EXPECT_EQ(Get(dir / initest::U8("бримсота.ini")), "[Раздел]\nКлюч=значение\nДругой=1\n");
+}
+
 TEST(IniParse, Integers) {
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
@@ -194,6 +188,50 @@ TEST(IniParse, FloatsAcceptEitherSeparator) {
     double v = 0;
     EXPECT_TRUE(ini::ParseFloat("2\u066B5", "\u066B", v)); // Arabic decimal separator
     EXPECT_DOUBLE_EQ(v, 2.5);
+}
+
+// What the program writes for any double reads back as that double's
+// nearest neighbour of the written digits: the largest double, rounded up to
+// 15 digits, lies beyond the largest double and still comes back as it.
+TEST(IniParse, FloatsJustBeyondTheRangeReadAsTheNearestDouble) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    struct Case {
+        std::string text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"1,79769313486232E308", true, kMax},
+        {"-1.79769313486232e+308", true, -kMax},
+        {"+0,179769313486232000e309", true, kMax},
+        {"179769313486232" + std::string(294, '0'), true, kMax},
+        {"1.7976931348623158e308", true, kMax}, // in range: rounds down
+        {"1,797693134862321E308", false, 0},
+        {"1,8E308", false, 0},
+        {"1e309", false, 0},
+        {"1e99999999999999999999", false, 0},
+        {"4,94065645841247E-324", true, kTiny},
+        {"2e-324", true, 0},
+        {"-1e-400", true, -0.0},
+        {"0,0000e-99999999999999999999", true, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -1;
+        EXPECT_EQ(ini::ParseFloat(c.text, ",", v), c.ok) << c.text;
+        EXPECT_EQ(v, c.ok ? c.value : -1) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+        }
+    }
+    const calc::NumberFormat comma;
+    for (const double x : {kMax, -kMax, std::numeric_limits<double>::min(), kTiny, 1e300, 0.1}) {
+        const std::string written = calc::FormatGeneral(x, comma);
+        double v = 0;
+        EXPECT_TRUE(ini::ParseFloat(written, ",", v)) << written;
+        const std::string point = calc::FormatGeneral(x, calc::NumberFormat{"."});
+        EXPECT_EQ(v, std::abs(x) == kMax ? x : std::strtod(point.c_str(), nullptr)) << written;
+    }
 }
 
 TEST_F(IniFileTest, TypedReadsFallBackToTheirDefaults) {
@@ -392,10 +430,10 @@ TEST_F(IniFileTest, RefusedWriteThrowsAndLeavesEverythingAsItWas) {
     fs::permissions(dir / "readonly.ini", fs::perms(0444));
 
     const fs::path targets[] = {
-        dir / "plain" / "бримсота.ini",   // parent is a regular file
-        dir / "missing" / "бримсота.ini", // directory does not exist
-        dir / "readonly.ini",             // read-only file, refused even for root
-        dir / "sub",                      // a directory, not a file
+        dir / "plain" / file.filename(),   // parent is a regular file
+        dir / "missing" / file.filename(), // directory does not exist
+        dir / "readonly.ini",              // read-only file, refused even for root
+        dir / "sub",                       // a directory, not a file
     };
     for (const fs::path& target : targets) {
         const auto before = Entries();
@@ -403,7 +441,7 @@ TEST_F(IniFileTest, RefusedWriteThrowsAndLeavesEverythingAsItWas) {
             ini::WriteString(target, "A", "k", "new");
             ADD_FAILURE() << "no exception for " << target;
         } catch (const ini::EIniFileException& e) {
-            EXPECT_EQ(std::string(e.what()), "Unable to write to " + target.string());
+            EXPECT_EQ(std::string(e.what()), "Unable to write to " + initest::Text(target));
         }
         EXPECT_EQ(Entries(), before) << "temporary file left for " << target;
     }
@@ -415,30 +453,41 @@ TEST_F(IniFileTest, RefusedWriteThrowsAndLeavesEverythingAsItWas) {
 TEST_F(IniFileTest, RefusedWriteInReadOnlyDirectory) {
     const fs::path locked = dir / "locked";
     fs::create_directory(locked);
-    Put(locked / "бримсота.ini", "[A]\nk=old\n");
+    Put(locked / file.filename(), "[A]\nk=old\n");
     fs::permissions(locked, fs::perms(0555));
-    if (::access(locked.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as root: directory permission bits do not stop writes";
-    EXPECT_THROW(ini::WriteString(locked / "бримсота.ini", "A", "k", "new"),
+    if (std::ofstream(locked / "probe")) {
+        fs::remove(locked / "probe");
+        GTEST_SKIP() << "a file can be created in the folder all the same (root, or Windows, "
+                        "where the folder's read-only mark does not stop writes)";
+    }
+    EXPECT_THROW(ini::WriteString(locked / file.filename(), "A", "k", "new"),
                  ini::EIniFileException);
-    EXPECT_EQ(Get(locked / "бримсота.ini"), "[A]\nk=old\n");
+    EXPECT_EQ(Get(locked / file.filename()), "[A]\nk=old\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 1);
 }
 
 TEST_F(IniFileTest, WriteReplacesTheFileWholeKeepingItsPermissions) {
     Put(file, "[A]\nk=old\n");
+#ifndef _WIN32
     fs::permissions(file, fs::perms(0640));
     // A reader that opened the file before the write keeps seeing the whole
     // old content: the new one arrives in a new file, never over the old bytes.
+    // (Windows refuses to replace a file that a reader holds open.)
     std::ifstream reader(file, std::ios::binary);
+#endif
     ini::WriteString(file, "A", "k", "new");
+#ifndef _WIN32
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}), "[A]\nk=old\n");
-    EXPECT_EQ(Get(file), "[A]\nk=new\n");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
-    EXPECT_EQ(Entries(), std::vector<std::string>{file.filename().string()});
+#endif
+    EXPECT_EQ(Get(file), "[A]\nk=new\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{initest::Text(file.filename())});
 }
 
 TEST_F(IniFileTest, WriteThroughSymbolicLinkUpdatesItsTarget) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     fs::create_directory(dir / "real");
     Put(dir / "real" / "settings.ini", "[A]\nk=old\n");
     fs::create_symlink("real/settings.ini", file);
@@ -477,5 +526,45 @@ TEST_F(IniFileTest, UglyInputsReadWhatTheyCan) {
         EXPECT_EQ(Get(file).substr(0, c.junk.size()), c.junk);
     }
 }
+
+#ifdef _WIN32
+
+// ---- Windows ---------------------------------------------------------------
+
+TEST_F(IniFileTest, HiddenFileStaysHiddenAfterItsReplacement) {
+    Put(file, "[A]\r\nk=old\r\n");
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    ini::WriteString(file, "A", "k", "new");
+    EXPECT_EQ(Get(file), "[A]\r\nk=new\r\n");
+    EXPECT_TRUE(::GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// A scanner or a backup program may hold the file open for a moment without
+// letting it be replaced: the save waits for it a little, then gives up.
+TEST_F(IniFileTest, FileHeldOpenByAnotherProgramIsReplacedOnceFreeOrRefused) {
+    Put(file, "[A]\r\nk=old\r\n");
+    const auto hold = [&] {
+        return ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE briefly = hold();
+    ASSERT_NE(briefly, INVALID_HANDLE_VALUE);
+    std::thread release([briefly] {
+        ::Sleep(200);
+        ::CloseHandle(briefly);
+    });
+    ini::WriteString(file, "A", "k", "new");
+    release.join();
+    EXPECT_EQ(Get(file), "[A]\r\nk=new\r\n");
+
+    HANDLE long_ = hold();
+    ASSERT_NE(long_, INVALID_HANDLE_VALUE);
+    EXPECT_THROW(ini::WriteString(file, "A", "k", "newer"), ini::EIniFileException);
+    ::CloseHandle(long_);
+    EXPECT_EQ(Get(file), "[A]\r\nk=new\r\n");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"бримсота.ini"});
+}
+
+#endif
 
 } // namespace

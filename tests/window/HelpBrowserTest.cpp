@@ -172,6 +172,7 @@ TEST_F(HelpBrowserTest, StartPageLinksOpenTheirPages) {
         {"РАСЧЁТДЛИНЫ", "Расчёт эквивалентной длины"},
         {"МЕТОДИКАДЛИНЫ", "Формула расчёта эквивалентной длины"},
         {"СИП", "Типы самонесущих изолированных проводов"},
+        {"БАЛАНС", "Баланс сети: как отличить потери от хищений"},
         {"ИСТОРИЯ", "История версий"},
     };
     browser.Navigate(THelpBrowser::StartAddress());
@@ -180,11 +181,11 @@ TEST_F(HelpBrowserTest, StartPageLinksOpenTheirPages) {
     EXPECT_EQ(Title(), "Бримсота (версия 1.5)");
     // The right column of the contents numbers on from the left one.
     const auto numbers = ListNumbers(browser.document());
-    ASSERT_EQ(numbers.size(), 8u);
+    ASSERT_EQ(numbers.size(), 9u);
     EXPECT_EQ(numbers[3].first, "4.");
     EXPECT_EQ(numbers[4],
               std::make_pair(QString("5."), QString("Расчёт эквивалентной длины провода")));
-    EXPECT_EQ(numbers[7].first, "8.");
+    EXPECT_EQ(numbers[8].first, "9.");
     for (const auto& [page, title] : links) {
         browser.Navigate(THelpBrowser::StartAddress());
         completed.clear();
@@ -272,7 +273,7 @@ TEST_F(HelpBrowserTest, BackForwardAndHomeWalkTheHistory) {
     browser.GoBack();
     EXPECT_EQ(at(), "INDEX");
     EXPECT_EQ(Title(), "Бримсота (версия 1.5)");
-    EXPECT_EQ(ListNumbers(browser.document()).back().first, "8.");
+    EXPECT_EQ(ListNumbers(browser.document()).back().first, "9.");
     EXPECT_FALSE(back());
     EXPECT_TRUE(fwd());
     browser.GoBack(); // nothing further back

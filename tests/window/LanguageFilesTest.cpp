@@ -164,8 +164,12 @@ TEST_F(LanguageFilesTest, EnglishTranslatesPagesHintsAndTraceAndRussianBringsThe
     const auto builtIn = lang::TranslatableTexts(form.get());
 
     Load("Бримсота.en");
-    const QStringList pages{"Three-phase trunk line calculation", "Single-phase branch calculation",
-                            "Equivalent length calculation", "Interface", "Help"};
+    const QStringList pages{"Three-phase trunk line calculation",
+                            "Single-phase branch calculation",
+                            "Equivalent length calculation",
+                            "Network balance",
+                            "Interface",
+                            "Help"};
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_EQ(tabs->tabText(i), pages.value(i));
     EXPECT_EQ(get<QLabel>("sLabel42")->text(), "Resistivity at 20°C:");

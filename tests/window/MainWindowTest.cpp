@@ -285,10 +285,11 @@ TEST_F(MainWindowTest, WindowFrameAndPages) {
     const Expect expected[] = {{"sTabSheet1", "Расчёт трёхфазной магистральной линии"},
                                {"sTabSheet3", "Расчёт однофазных отводов"},
                                {"sTabSheet4", "Расчёт эквивалентной длины"},
+                               {"BalancePage", "Баланс сети"},
                                {"sTabSheet5", "Интерфейс"},
                                {"sTabSheet2", "Справка"}};
-    ASSERT_EQ(pages->count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(pages->count(), 6);
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), expected[i].label);
         EXPECT_EQ(pages->tabText(i), QString::fromUtf8(expected[i].text));
     }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -405,6 +407,38 @@ TEST_F(SettingsFileTest, IntegersAreReadWholeAndBroughtIntoTheFieldsRange) {
     EXPECT_TRUE(FileHasLine("Period_220=4294967297"));
 }
 
+// The largest double is written rounded up to 15 digits, beyond the largest
+// double itself; it reads back as the largest double, not as the default.
+TEST_F(SettingsFileTest, AHugeDecimalComesBackAsTheNearestValue) {
+    Start();
+    get<TsDecimalSpinEdit>("sDecimalSpinEdit8")->setText(QString(400, '9'));
+    ASSERT_EQ(get<TsDecimalSpinEdit>("sDecimalSpinEdit8")->Value(),
+              std::numeric_limits<double>::max());
+    const std::string result = text("sLabel93");
+    Close();
+    EXPECT_TRUE(FileHasLine("EquLength=1,79769313486232E308")) << Get();
+    Start();
+    EXPECT_EQ(get<TsDecimalSpinEdit>("sDecimalSpinEdit8")->Value(),
+              std::numeric_limits<double>::max());
+    EXPECT_EQ(text("sLabel93"), result);
+}
+
+// Temporary files of a save that was killed go at the next start; one of a
+// program that is saving at this moment stays.
+TEST_F(SettingsFileTest, StartRemovesWhatAKilledSaveLeft) {
+    const QString dead = appDir_ + "/.бримсота.ini.tmp2147483644-3-99";
+    const QString running = appDir_ + "/.бримсота.ini.tmp" +
+                            QString::number(QCoreApplication::applicationPid()) + "-0-1";
+    for (const QString& name : {dead, running}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[APP]\nSkin");
+    }
+    Start();
+    EXPECT_FALSE(QFile::exists(dead));
+    EXPECT_TRUE(QFile::exists(running));
+}
+
 TEST_F(SettingsFileTest, LinesTheProgramDoesNotKnowSurviveAndNamesMatchWithoutCase) {
     Put("; kept by hand\r\n"
         "[app]\r\n"
@@ -489,23 +523,37 @@ TEST_F(SettingsFileTest, RefusedWriteShowsTheErrorAndLeavesTheFileAsItWas) {
     }
 }
 
-// A write refused halfway (the file turns read-only while a reset input
-// recalculates) keeps the keys written before it and stops there.
-TEST_F(SettingsFileTest, ErrorWhileWritingStopsAtThatKey) {
-    Put(DefaultFile(kDesignMaterial));
-    Start();
-    get<TsDecimalSpinEdit>("sDecimalSpinEdit10")->setValue(50); // row 6
-    get<TsSpinEdit>("sSpinEdit15")->setValue(100);              // row 11
-    auto* length = get<TsSpinEdit>("sSpinEdit6");               // row 7
-    length->setText("");
-    const QByteArray path = QFile::encodeName(IniPath());
-    QObject::connect(length, &TsSpinEdit::changed, [path] { ::chmod(path.constData(), 0444); });
-    Close();
-    ASSERT_EQ(messages_.size(), 1);
-    EXPECT_EQ(messages_[0].toStdString(), RefusedWriteMessage().toStdString());
-    EXPECT_TRUE(FileHasLine("Cross-section=50"));
-    EXPECT_TRUE(FileHasLine("Length=340"));
-    EXPECT_TRUE(FileHasLine("Period=365"));
+// A save refused after every key was gathered (the file turned read-only
+// while a reset input recalculated), or stopped by a handler that raises while
+// the keys are gathered, shows the message once and leaves the old file whole:
+// no key of the session is written and none of the old ones is lost.
+TEST_F(SettingsFileTest, ErrorWhileWritingLeavesTheOldFileWhole) {
+    for (const bool raise : {false, true}) {
+        SCOPED_TRACE(raise ? "handler raises" : "file turns read-only");
+        messages_.clear();
+        const std::string old = DefaultFile(kDesignMaterial);
+        Put(old);
+        Start();
+        get<TsDecimalSpinEdit>("sDecimalSpinEdit10")->setValue(50); // row 6
+        get<TsSpinEdit>("sSpinEdit15")->setValue(100);              // row 11
+        auto* length = get<TsSpinEdit>("sSpinEdit6");               // row 7
+        length->setText("");
+        const QByteArray path = QFile::encodeName(IniPath());
+        QObject::connect(length, &TsSpinEdit::changed, [path, raise] {
+            if (raise)
+                throw std::runtime_error("boom");
+            ::chmod(path.constData(), 0444);
+        });
+        Close();
+        ASSERT_EQ(messages_.size(), 1);
+        EXPECT_EQ(messages_[0].toStdString(),
+                  raise ? "Не могу сохранить настройки:\r\n\r\nstd::runtime_error: boom"
+                        : RefusedWriteMessage().toStdString());
+        EXPECT_EQ(Get(), old);
+        EXPECT_EQ(QDir(appDir_).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                  QStringList{"бримсота.ini"});
+        ::chmod(path.constData(), 0644);
+    }
 }
 
 // A handler that raises while the file is read stops the reading there; the

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +147,36 @@ struct Fraction : Box {
     }
 };
 
+// A square root: the radical sign and a bar over its radicand.
+struct Root : Box {
+    BoxPtr radicand;
+    double sign, gap, bar;
+    Root(BoxPtr r, double size) : radicand(std::move(r)) {
+        sign = size * 0.9;
+        gap = size * 0.12;
+        bar = qMax(1.0, size * 0.06);
+        width = sign + radicand->width + size * 0.1;
+        ascent = radicand->ascent + gap + bar;
+        descent = radicand->descent + size * 0.04;
+    }
+    void Draw(QPainter& p, double x, double baseline) const override {
+        const double top = std::round(baseline - ascent + bar / 2);
+        const double bottom = baseline + descent;
+        QPainterPath path;
+        path.moveTo(x, baseline - (ascent + descent) * 0.35);
+        path.lineTo(x + sign * 0.22, baseline - (ascent + descent) * 0.42);
+        path.lineTo(x + sign * 0.5, bottom);
+        path.lineTo(x + sign * 0.9, top);
+        path.lineTo(x + width, top);
+        p.save();
+        p.setPen(QPen(Qt::black, bar, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.restore();
+        radicand->Draw(p, x + sign, baseline);
+    }
+};
+
 // The vocabulary of the formulas, at one size.
 struct Builder {
     double size;
@@ -174,6 +205,7 @@ struct Builder {
     BoxPtr Frac(BoxPtr num, BoxPtr den) const {
         return std::make_shared<Fraction>(std::move(num), std::move(den), size);
     }
+    BoxPtr Sqrt(BoxPtr radicand) const { return std::make_shared<Root>(std::move(radicand), size); }
 
 private:
     BoxPtr Script(const QString& t, bool italic) const {
@@ -243,6 +275,17 @@ BoxPtr F7(const Builder& b) {
         {b.Sub(b.Var("L"), "2"), b.Op("="), b.Sub(b.Var("L"), "1"), b.Dot(), b.Frac(num, den)});
 }
 
+// Д = √((δо·W)² + (δп·Wп)² / N) / 100, the metering tolerance of the balance
+BoxPtr F8(const Builder& b) {
+    auto common =
+        b.Pow(b.Seq({b.Up("("), b.Sub(b.Var("δ"), "о"), b.Dot(), b.Var("W"), b.Up(")")}), "2");
+    auto households = b.Pow(
+        b.Seq({b.Up("("), b.Sub(b.Var("δ"), "п"), b.Dot(), b.Sub(b.Var("W"), "п"), b.Up(")")}),
+        "2");
+    auto radicand = b.Seq({common, b.Op("+"), b.Frac(households, b.Var("N"))});
+    return b.Seq({b.Var("Д"), b.Op("="), b.Frac(b.Sqrt(radicand), b.Up("100"))});
+}
+
 // Paints a formula centred in its image, shrinking the type only if it would
 // not fit with a small margin.
 QImage Render(const Formula& f) {
@@ -300,6 +343,7 @@ int main(int argc, char** argv) {
         {QStringLiteral("Ф3"), {140, 70}, F3}, {QStringLiteral("Ф3R"), {140, 70}, F3R},
         {QStringLiteral("Ф4"), {80, 70}, F4},  {QStringLiteral("Ф5"), {180, 30}, F5},
         {QStringLiteral("Ф6"), {110, 30}, F6}, {QStringLiteral("Ф7"), {140, 70}, F7},
+        {QStringLiteral("Ф8"), {260, 90}, F8},
     };
     for (const Formula& f : formulas) {
         const QString path = out.filePath(f.name + QStringLiteral(".png"));

@@ -179,6 +179,33 @@ QImage EyeIcon() {
     return image;
 }
 
+// A pair of scales, the balance page's tab.
+QImage BalanceIcon() {
+    QImage image = Blank(16);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x80, 0x00, 0x00);
+    p.setPen(QPen(ink, 1.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(8, 2), QPointF(8, 13.5));     // post
+    p.drawLine(QPointF(5, 14.5), QPointF(11, 14.5)); // foot
+    p.drawLine(QPointF(2, 4), QPointF(14, 4));       // beam
+    p.setPen(QPen(ink, 0.9));
+    for (const double x : {3.5, 12.5}) {
+        p.drawLine(QPointF(x, 4), QPointF(x - 2, 9));
+        p.drawLine(QPointF(x, 4), QPointF(x + 2, 9));
+        QPainterPath pan;
+        pan.moveTo(x - 2.8, 9);
+        pan.lineTo(x + 2.8, 9);
+        pan.cubicTo(x + 2.2, 11.5, x - 2.2, 11.5, x - 2.8, 9);
+        p.setBrush(QColor(0xf2, 0xc4, 0x1b));
+        p.drawPath(pan);
+    }
+    p.setBrush(ink);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(8, 2.2), 1.2, 1.2);
+    return image;
+}
+
 bool Save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
     if (!image.save(path, "PNG")) {
@@ -201,5 +228,6 @@ int main(int argc, char** argv) {
     ok &= Save(HouseIcon(), dir, QStringLiteral("home.png"));
     ok &= Save(ShieldIcon(), dir, QStringLiteral("shield.png"));
     ok &= Save(EyeIcon(), dir, QStringLiteral("visible48.png"));
+    ok &= Save(BalanceIcon(), dir, QStringLiteral("balance.png"));
     return ok ? 0 : 1;
 }

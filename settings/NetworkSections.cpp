@@ -1,0 +1,290 @@
+#include "settings/NetworkSections.h"
+
+#include "settings/TextEncoding.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+namespace settings {
+namespace {
+
+using calc::LineKind;
+
+constexpr const char* kName = "Name";
+constexpr const char* kKind = "Kind";
+constexpr const char* kLosses = "Losses";
+constexpr const char* kTrunkSelected = "TrunkLine";
+constexpr const char* kBranchSelected = "BranchLine";
+constexpr std::string_view kLinePrefix = "line_"; // folded
+
+struct KindName {
+    LineKind kind;
+    const char* name;
+};
+constexpr KindName kKinds[] = {{LineKind::Trunk, "Trunk"},
+                               {LineKind::Branches, "Branches"},
+                               {LineKind::Lighting, "Lighting"},
+                               {LineKind::Manual, "Manual"}};
+
+// The id of a line section's name, or 0 for any other section.
+int LineId(const std::string& section) {
+    const std::string folded = ini::FoldCase(section);
+    if (folded.size() <= kLinePrefix.size() || folded.compare(0, kLinePrefix.size(), kLinePrefix))
+        return 0;
+    const char* first = folded.data() + kLinePrefix.size();
+    const char* last = folded.data() + folded.size();
+    int id = 0;
+    const auto [end, ec] = std::from_chars(first, last, id);
+    return ec == std::errc() && end == last && id > 0 && *first != '0' ? id : 0;
+}
+
+// A line cannot hold CR, LF or NUL: they become blanks rather than stopping
+// the save.
+std::string Storable(std::string text) {
+    for (char& c : text)
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    return text;
+}
+
+class Reader {
+public:
+    Reader(const ini::Document& doc, std::string section, const std::string& separator)
+        : doc_(doc), section_(std::move(section)), separator_(separator) {}
+
+    bool Has(const char* key) const { return doc_.Get(section_, key).has_value(); }
+    std::string Text(const char* key, const std::string& def) const {
+        return doc_.ReadString(section_, key, def);
+    }
+    std::int64_t Whole(const char* key, std::int64_t def) const {
+        return doc_.ReadInteger(section_, key, def);
+    }
+    double Decimal(const char* key, double def) const {
+        return doc_.ReadFloat(section_, key, def, separator_);
+    }
+    bool Flag(const char* key, bool def) const { return doc_.ReadBool(section_, key, def); }
+
+private:
+    const ini::Document& doc_;
+    std::string section_;
+    const std::string& separator_;
+};
+
+class Writer {
+public:
+    Writer(ini::Document& doc, std::string section, const calc::NumberFormat& fmt)
+        : doc_(doc), section_(std::move(section)), fmt_(fmt) {}
+
+    void Text(const char* key, const std::string& value) {
+        doc_.WriteString(section_, key, Storable(value));
+    }
+    void Whole(const char* key, std::int64_t value) { doc_.WriteInteger(section_, key, value); }
+    void Decimal(const char* key, double value) {
+        doc_.WriteString(section_, key, calc::FormatGeneral(value, fmt_));
+    }
+    void Flag(const char* key, bool value) { doc_.WriteBool(section_, key, value); }
+
+private:
+    ini::Document& doc_;
+    std::string section_;
+    const calc::NumberFormat& fmt_;
+};
+
+// The keys of the page sections, the same for a line of its page.
+calc::TrunkLineInputs ReadTrunk(const Reader& r, const calc::TrunkLineInputs& d) {
+    calc::TrunkLineInputs in;
+    in.resistivityText = r.Text("Resistivity", "");
+    if (in.resistivityText.empty())
+        in.resistivityText = d.resistivityText;
+    in.temperature = r.Whole("Temperature", d.temperature.value);
+    in.crossSection = r.Decimal("Cross-section", d.crossSection);
+    in.length = r.Whole("Length", d.length.value);
+    in.lengthText = std::to_string(in.length.value);
+    in.coef1 = r.Decimal("Coef1", d.coef1);
+    in.coef2 = r.Decimal("Coef2", d.coef2);
+    in.power = r.Whole("Power", d.power.value);
+    in.period = r.Whole("Period", d.period.value);
+    in.useTg = r.Flag("Fi", d.useTg);
+    in.coef3 = r.Decimal("Coef3", d.coef3);
+    in.coef3cos = r.Decimal("Coef3cos", d.coef3cos);
+    in.powerAll = r.Whole("PowerAll", d.powerAll.value);
+    return in;
+}
+
+void WriteTrunk(Writer& w, const calc::TrunkLineInputs& in) {
+    w.Text("Resistivity", in.resistivityText);
+    w.Whole("Temperature", in.temperature.value);
+    w.Decimal("Cross-section", in.crossSection);
+    w.Whole("Length", in.length.value);
+    w.Decimal("Coef1", in.coef1);
+    w.Decimal("Coef2", in.coef2);
+    w.Whole("Power", in.power.value);
+    w.Whole("Period", in.period.value);
+    w.Flag("Fi", in.useTg);
+    w.Decimal("Coef3", in.coef3);
+    w.Decimal("Coef3cos", in.coef3cos);
+    w.Whole("PowerAll", in.powerAll.value);
+}
+
+calc::BranchInputs ReadBranch(const Reader& r, const calc::BranchInputs& d) {
+    calc::BranchInputs in;
+    in.resistivityText = r.Text("Resistivity_220", "");
+    if (in.resistivityText.empty())
+        in.resistivityText = d.resistivityText;
+    in.temperature = r.Whole("Temperature_220", d.temperature.value);
+    in.crossSection = r.Decimal("Cross-section_220", d.crossSection);
+    in.length = r.Whole("Length_220", d.length.value);
+    in.coef1 = r.Decimal("Coef1_220", d.coef1);
+    in.maxAmperage = r.Whole("MaxAmperage220", d.maxAmperage.value);
+    in.coef2 = r.Decimal("Coef2_220", d.coef2);
+    in.hours = r.Whole("Hours_220", d.hours.value);
+    in.period = r.Whole("Period_220", d.period.value);
+    in.amount = r.Whole("Amount_220", d.amount.value);
+    in.power = r.Whole("Power_220", d.power.value);
+    in.powerAll = r.Whole("PowerAll_220", d.powerAll.value);
+    return in;
+}
+
+void WriteBranch(Writer& w, const calc::BranchInputs& in) {
+    w.Text("Resistivity_220", in.resistivityText);
+    w.Whole("Temperature_220", in.temperature.value);
+    w.Decimal("Cross-section_220", in.crossSection);
+    w.Whole("Length_220", in.length.value);
+    w.Decimal("Coef1_220", in.coef1);
+    w.Whole("MaxAmperage220", in.maxAmperage.value);
+    w.Decimal("Coef2_220", in.coef2);
+    w.Whole("Hours_220", in.hours.value);
+    w.Whole("Period_220", in.period.value);
+    w.Whole("Amount_220", in.amount.value);
+    w.Whole("Power_220", in.power.value);
+    w.Whole("PowerAll_220", in.powerAll.value);
+}
+
+// A damaged kind is guessed from the keys the line has.
+LineKind ReadKind(const Reader& r) {
+    const std::string text = ini::FoldCase(r.Text(kKind, ""));
+    for (const KindName& k : kKinds)
+        if (text == ini::FoldCase(k.name))
+            return k.kind;
+    if (r.Has("Resistivity"))
+        return LineKind::Trunk;
+    if (r.Has("Resistivity_220"))
+        return LineKind::Branches;
+    return LineKind::Manual;
+}
+
+const char* KindText(LineKind kind) {
+    for (const KindName& k : kKinds)
+        if (k.kind == kind)
+            return k.name;
+    return "Manual";
+}
+
+} // namespace
+
+std::string LineSection(int id) {
+    return "LINE_" + std::to_string(id);
+}
+
+bool HasNetworkLines(const ini::Document& doc) {
+    if (doc.HasSection(kNetworkSection))
+        return true;
+    for (const std::string& section : doc.Sections())
+        if (LineId(section) > 0)
+            return true;
+    return false;
+}
+
+calc::BalanceInputs ReadBalance(const ini::Document& doc, const std::string& decimalSeparator) {
+    const Reader r(doc, kBalanceSection, decimalSeparator);
+    const calc::BalanceInputs d;
+    calc::BalanceInputs in;
+    in.communityName = r.Text("CommunityName", d.communityName);
+    in.commonMeter = r.Whole("CommonMeter", d.commonMeter);
+    in.householdMeters = r.Whole("HouseholdMeters", d.householdMeters);
+    in.households = r.Whole("Households", d.households);
+    in.commonClass = r.Decimal("CommonClass", d.commonClass);
+    in.householdClass = r.Decimal("HouseholdClass", d.householdClass);
+    in.tariff = r.Decimal("Tariff", d.tariff);
+    return in;
+}
+
+StoredNetwork ReadNetwork(const ini::Document& doc, const std::string& decimalSeparator,
+                          const LineDefaults& defaults) {
+    StoredNetwork network;
+    network.balance = ReadBalance(doc, decimalSeparator);
+    const Reader selection(doc, kNetworkSection, decimalSeparator);
+    const auto id = [&](const char* key) {
+        const std::int64_t value = selection.Whole(key, 0);
+        return value > 0 && value <= INT32_MAX ? static_cast<int>(value) : 0;
+    };
+    network.trunkSelected = id(kTrunkSelected);
+    network.branchSelected = id(kBranchSelected);
+
+    for (const std::string& section : doc.Sections()) {
+        const int lineId = LineId(section);
+        if (lineId == 0)
+            continue;
+        const Reader r(doc, section, decimalSeparator);
+        calc::NetworkLine line;
+        line.id = lineId;
+        line.kind = ReadKind(r);
+        line.name = r.Text(kName, "");
+        switch (calc::PageOf(line.kind)) {
+        case calc::LinePage::Trunk:
+            line.trunk = ReadTrunk(r, defaults.trunk);
+            break;
+        case calc::LinePage::Branch:
+            line.branch = ReadBranch(r, defaults.branch);
+            break;
+        case calc::LinePage::None:
+            line.manualLosses = std::max(r.Decimal(kLosses, 0), 0.0);
+            break;
+        }
+        network.lines.push_back(std::move(line));
+    }
+    return network;
+}
+
+void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::NumberFormat& fmt) {
+    std::set<int> ids;
+    for (const calc::NetworkLine& line : network.lines)
+        ids.insert(line.id);
+    for (const std::string& section : doc.Sections())
+        if (const int id = LineId(section); id > 0 && !ids.count(id))
+            doc.RemoveSection(section);
+
+    Writer balance(doc, kBalanceSection, fmt);
+    const calc::BalanceInputs& in = network.balance;
+    balance.Text("CommunityName", in.communityName);
+    balance.Whole("CommonMeter", in.commonMeter);
+    balance.Whole("HouseholdMeters", in.householdMeters);
+    balance.Whole("Households", in.households);
+    balance.Decimal("CommonClass", in.commonClass);
+    balance.Decimal("HouseholdClass", in.householdClass);
+    balance.Decimal("Tariff", in.tariff);
+
+    Writer selection(doc, kNetworkSection, fmt);
+    selection.Whole(kTrunkSelected, network.trunkSelected);
+    selection.Whole(kBranchSelected, network.branchSelected);
+
+    for (const calc::NetworkLine& line : network.lines) {
+        Writer w(doc, LineSection(line.id), fmt);
+        w.Text(kName, line.name);
+        w.Text(kKind, KindText(line.kind));
+        switch (calc::PageOf(line.kind)) {
+        case calc::LinePage::Trunk:
+            WriteTrunk(w, line.trunk);
+            break;
+        case calc::LinePage::Branch:
+            WriteBranch(w, line.branch);
+            break;
+        case calc::LinePage::None:
+            w.Decimal(kLosses, line.manualLosses);
+            break;
+        }
+    }
+}
+
+} // namespace settings

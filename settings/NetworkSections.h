@@ -1,0 +1,58 @@
+#pragma once
+
+// The network in an INI document: the balance inputs in [BALANCE], the line
+// each calculator page edits in [NETWORK], and every line in a section
+// [LINE_<id>] of its own, in network order, its inputs under the keys of the
+// page sections ([INTERFACE_380], [INTERFACE_220]). Used by the settings file
+// and by network files. Plain C++ (no Qt).
+//
+// Reading never fails: a damaged entry takes its default, a damaged line
+// keeps what it can, and no line is lost for another's sake.
+
+#include "calc/Balance.h"
+#include "calc/Network.h"
+#include "calc/NumberDisplay.h"
+#include "settings/IniDocument.h"
+
+#include <string>
+#include <vector>
+
+namespace settings {
+
+struct StoredNetwork {
+    std::vector<calc::NetworkLine> lines; // in network order
+    int trunkSelected = 0;                // ids of the lines the two pages edit
+    int branchSelected = 0;
+    calc::BalanceInputs balance;
+};
+
+inline constexpr const char* kBalanceSection = "BALANCE";
+inline constexpr const char* kNetworkSection = "NETWORK";
+
+// "LINE_<id>".
+std::string LineSection(int id);
+
+// Whether the document holds a network: [NETWORK] or a line section.
+bool HasNetworkLines(const ini::Document& doc);
+
+// The balance inputs of [BALANCE], defaults where missing or damaged.
+calc::BalanceInputs ReadBalance(const ini::Document& doc, const std::string& decimalSeparator);
+
+// What a line's missing or damaged keys fall back to; an empty or missing
+// material takes the material of these too.
+struct LineDefaults {
+    calc::TrunkLineInputs trunk;
+    calc::BranchInputs branch;
+};
+
+// The lines of the document in file order, with the selections of [NETWORK]
+// (0 where missing) and the balance inputs.
+StoredNetwork ReadNetwork(const ini::Document& doc, const std::string& decimalSeparator,
+                          const LineDefaults& defaults = {});
+
+// Writes [BALANCE], [NETWORK] and a section for every line, and removes the
+// sections of lines the network no longer has. Keys the program does not
+// know stay where they are.
+void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::NumberFormat& fmt);
+
+} // namespace settings

@@ -1,0 +1,230 @@
+#include "ui/NetworkModel.h"
+
+#include "resources/ResourceStrings.h"
+#include "ui/ProgramNumberFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using calc::LineKind;
+using calc::LinePage;
+
+NetworkModel::NetworkModel(QObject* parent) : QObject(parent) {}
+
+std::vector<calc::NetworkLine> NetworkModel::DefaultLines(const calc::TrunkLineInputs& trunk,
+                                                          const calc::BranchInputs& branch) {
+    calc::NetworkLine first;
+    first.id = 1;
+    first.name = res::Get(res::Str::NewTrunkName, {"1"});
+    first.kind = LineKind::Trunk;
+    first.trunk = trunk;
+    calc::NetworkLine second;
+    second.id = 2;
+    second.name = res::Get(res::Str::NewBranchesName, {"1"});
+    second.kind = LineKind::Branches;
+    second.branch = branch;
+    return {first, second};
+}
+
+int NetworkModel::IndexOf(int id) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const calc::NetworkLine* NetworkModel::Line(int id) const {
+    const int i = IndexOf(id);
+    return i < 0 ? nullptr : &lines_[static_cast<std::size_t>(i)];
+}
+
+std::optional<double> NetworkModel::Losses(int id) const {
+    const int i = IndexOf(id);
+    return i < 0 ? std::nullopt : losses_[static_cast<std::size_t>(i)];
+}
+
+int NetworkModel::Selected(LinePage page) const {
+    switch (page) {
+    case LinePage::Trunk:
+        return trunkSelected_;
+    case LinePage::Branch:
+        return branchSelected_;
+    case LinePage::None:
+        break;
+    }
+    return 0;
+}
+
+int NetworkModel::CountOn(LinePage page) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [page](const auto& line) {
+        return calc::PageOf(line.kind) == page;
+    }));
+}
+
+int NetworkModel::FirstOn(LinePage page, int except) const {
+    for (const calc::NetworkLine& line : lines_)
+        if (calc::PageOf(line.kind) == page && line.id != except)
+            return line.id;
+    return 0;
+}
+
+std::vector<calc::LineFigure> NetworkModel::Figures() const {
+    std::vector<calc::LineFigure> figures;
+    figures.reserve(lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        figures.push_back({lines_[i].name, losses_[i], calc::LinePeriod(lines_[i])});
+    return figures;
+}
+
+calc::BalanceFigures NetworkModel::ComputeBalance() const {
+    return calc::ComputeBalance(balance_, Figures());
+}
+
+void NetworkModel::Recalculate(std::size_t index) {
+    losses_[index] = calc::LineLosses(lines_[index], ProgramNumberFormat());
+}
+
+void NetworkModel::Reset(std::vector<calc::NetworkLine> lines, int trunkSelected,
+                         int branchSelected, const calc::BalanceInputs& balance) {
+    std::set<int> seen;
+    int highest = 0;
+    for (const calc::NetworkLine& line : lines)
+        highest = std::max(highest, line.id);
+    for (calc::NetworkLine& line : lines) {
+        if (line.id <= 0 || !seen.insert(line.id).second)
+            line.id = ++highest;
+    }
+    lines_ = std::move(lines);
+    losses_.assign(lines_.size(), std::nullopt);
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        Recalculate(i);
+    nextId_ = highest + 1;
+    const auto selectable = [this](int id, LinePage page) {
+        const calc::NetworkLine* line = Line(id);
+        return line && calc::PageOf(line->kind) == page ? id : FirstOn(page);
+    };
+    trunkSelected_ = selectable(trunkSelected, LinePage::Trunk);
+    branchSelected_ = selectable(branchSelected, LinePage::Branch);
+    balance_ = balance;
+    emit structureChanged();
+    emit selectionChanged(LinePage::Trunk);
+    emit selectionChanged(LinePage::Branch);
+    emit balanceChanged();
+    emit loaded();
+}
+
+int NetworkModel::AddLine(calc::NetworkLine line) {
+    line.id = nextId_++;
+    lines_.push_back(std::move(line));
+    losses_.emplace_back();
+    Recalculate(lines_.size() - 1);
+    emit structureChanged();
+    return lines_.back().id;
+}
+
+bool NetworkModel::RemoveLine(int id) {
+    const int i = IndexOf(id);
+    if (i < 0)
+        return false;
+    const LinePage page = calc::PageOf(lines_[static_cast<std::size_t>(i)].kind);
+    if (page != LinePage::None && CountOn(page) <= 1)
+        return false;
+    const bool wasSelected = page != LinePage::None && Selected(page) == id;
+    const int successor = wasSelected ? FirstOn(page, id) : 0;
+    lines_.erase(lines_.begin() + i);
+    losses_.erase(losses_.begin() + i);
+    emit structureChanged();
+    if (wasSelected)
+        Select(page, successor);
+    return true;
+}
+
+void NetworkModel::RenameLine(int id, const std::string& name) {
+    const int i = IndexOf(id);
+    if (i < 0 || lines_[static_cast<std::size_t>(i)].name == name)
+        return;
+    lines_[static_cast<std::size_t>(i)].name = name;
+    emit lineChanged(id);
+}
+
+void NetworkModel::SetKind(int id, LineKind kind) {
+    const int i = IndexOf(id);
+    if (i < 0)
+        return;
+    calc::NetworkLine& line = lines_[static_cast<std::size_t>(i)];
+    if (line.kind == kind || calc::PageOf(line.kind) != calc::PageOf(kind))
+        return;
+    line.kind = kind;
+    emit lineChanged(id);
+}
+
+void NetworkModel::SetManualLosses(int id, double kWh) {
+    const int i = IndexOf(id);
+    if (i < 0 || lines_[static_cast<std::size_t>(i)].kind != LineKind::Manual)
+        return;
+    lines_[static_cast<std::size_t>(i)].manualLosses = kWh;
+    Recalculate(static_cast<std::size_t>(i));
+    emit lineChanged(id);
+}
+
+void NetworkModel::Select(LinePage page, int id) {
+    const calc::NetworkLine* line = Line(id);
+    if (!line || calc::PageOf(line->kind) != page || Selected(page) == id)
+        return;
+    (page == LinePage::Trunk ? trunkSelected_ : branchSelected_) = id;
+    emit selectionChanged(page);
+}
+
+void NetworkModel::UpdateTrunk(const calc::TrunkLineInputs& in, std::optional<double> losses) {
+    const int i = IndexOf(trunkSelected_);
+    if (i < 0)
+        return;
+    lines_[static_cast<std::size_t>(i)].trunk = in;
+    losses_[static_cast<std::size_t>(i)] = losses && std::isfinite(*losses) ? losses : std::nullopt;
+    emit lineChanged(trunkSelected_);
+}
+
+void NetworkModel::UpdateBranch(const calc::BranchInputs& in, std::optional<double> losses) {
+    const int i = IndexOf(branchSelected_);
+    if (i < 0)
+        return;
+    lines_[static_cast<std::size_t>(i)].branch = in;
+    losses_[static_cast<std::size_t>(i)] = losses && std::isfinite(*losses) ? losses : std::nullopt;
+    emit lineChanged(branchSelected_);
+}
+
+void NetworkModel::SetBalance(const calc::BalanceInputs& in) {
+    if (in == balance_)
+        return;
+    balance_ = in;
+    emit balanceChanged();
+}
+
+std::string NetworkModel::NewName(LineKind kind) const {
+    res::Str pattern = res::Str::NewManualName;
+    switch (kind) {
+    case LineKind::Trunk:
+        pattern = res::Str::NewTrunkName;
+        break;
+    case LineKind::Branches:
+        pattern = res::Str::NewBranchesName;
+        break;
+    case LineKind::Lighting:
+        pattern = res::Str::NewLightingName;
+        break;
+    case LineKind::Manual:
+        break;
+    }
+    std::set<std::string> taken;
+    for (const calc::NetworkLine& line : lines_)
+        taken.insert(line.name);
+    const std::string first = res::Get(pattern, {"1"});
+    for (int n = 1;; ++n) {
+        std::string name = res::Get(pattern, {std::to_string(n)});
+        if (n > 1 && name == first) // a translated pattern without its number
+            name += " " + std::to_string(n);
+        if (!taken.count(name))
+            return name;
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// The network being edited: its lines, the line each calculator page edits,
+// and the balance inputs, with every line's losses kept up to date.
+//
+// The trunk-line and branch pages show their selected line: every run of a
+// page's calculator hands its inputs and losses in here (UpdateTrunk,
+// UpdateBranch), so only the line that changed is recalculated. Lines that no
+// page shows are computed here, by the same calculators.
+
+#include "calc/Balance.h"
+#include "calc/Network.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class NetworkModel : public QObject {
+    Q_OBJECT
+public:
+    explicit NetworkModel(QObject* parent = nullptr);
+
+    // The first-start network: one trunk line and one group of branches with
+    // the given inputs.
+    static std::vector<calc::NetworkLine> DefaultLines(const calc::TrunkLineInputs& trunk,
+                                                       const calc::BranchInputs& branch);
+
+    const std::vector<calc::NetworkLine>& Lines() const { return lines_; }
+    const calc::NetworkLine* Line(int id) const;
+    // As its page shows it under "Потеряно"; none when its inputs stop its calculation.
+    std::optional<double> Losses(int id) const;
+    // The id of the line a page edits.
+    int Selected(calc::LinePage page) const;
+    int CountOn(calc::LinePage page) const;
+    const calc::BalanceInputs& Balance() const { return balance_; }
+    // The lines as the balance takes them, in network order.
+    std::vector<calc::LineFigure> Figures() const;
+    calc::BalanceFigures ComputeBalance() const;
+
+    // Replaces the whole network; ids that repeat or are not positive get new
+    // ones. The caller gives each page at least one line. A selection that
+    // names no line of its page falls back to the first line of that page.
+    void Reset(std::vector<calc::NetworkLine> lines, int trunkSelected, int branchSelected,
+               const calc::BalanceInputs& balance);
+    // Appends a line under a new id and returns the id.
+    int AddLine(calc::NetworkLine line);
+    // Refuses (false) to remove the last line of a page. Removing a page's
+    // selected line selects the first other line of that page.
+    bool RemoveLine(int id);
+    void RenameLine(int id, const std::string& name);
+    // Only between the kinds of one page.
+    void SetKind(int id, calc::LineKind kind);
+    void SetManualLosses(int id, double kWh);
+    void Select(calc::LinePage page, int id);
+    void UpdateTrunk(const calc::TrunkLineInputs& in, std::optional<double> losses);
+    void UpdateBranch(const calc::BranchInputs& in, std::optional<double> losses);
+    void SetBalance(const calc::BalanceInputs& in);
+    // A name of the pattern of `kind` not yet taken ("Магистраль 2").
+    std::string NewName(calc::LineKind kind) const;
+
+signals:
+    // Lines were added, removed or replaced.
+    void structureChanged();
+    // The name, kind, inputs or losses of one line changed.
+    void lineChanged(int id);
+    void selectionChanged(calc::LinePage page);
+    void balanceChanged();
+    // The whole network was replaced (Reset): editors show it anew.
+    void loaded();
+
+private:
+    int IndexOf(int id) const;
+    void Recalculate(std::size_t index);
+    int FirstOn(calc::LinePage page, int except = 0) const;
+
+    std::vector<calc::NetworkLine> lines_;
+    std::vector<std::optional<double>> losses_; // beside lines_
+    int trunkSelected_ = 0;
+    int branchSelected_ = 0;
+    int nextId_ = 1;
+    calc::BalanceInputs balance_;
+};

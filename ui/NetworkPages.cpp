@@ -1,0 +1,105 @@
+#include "ui/NetworkPages.h"
+
+#include "help/THelpBrowser.h"
+#include "ui/BalancePage.h"
+#include "ui/LineSelector.h"
+#include "ui/NetworkModel.h"
+#include "ui/PageFields.h"
+#include "ui_Unit1.h"
+
+#include <QBoxLayout>
+#include <QIcon>
+
+using calc::LinePage;
+
+namespace {
+
+// The design material of a page: the entry its box starts with, in the
+// language of the moment.
+std::string DesignMaterial(const QComboBox* box) {
+    return box->itemText(1).toStdString();
+}
+
+void InsertAtTop(QWidget* page, QWidget* strip) {
+    if (auto* layout = qobject_cast<QBoxLayout*>(page->layout()))
+        layout->insertWidget(0, strip);
+}
+
+} // namespace
+
+NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
+    : QObject(form), ui_(ui), model_(model) {
+    model_->Reset(NetworkModel::DefaultLines(ReadTrunkPage(ui_), ReadBranchPage(ui_)), 1, 2, {});
+
+    trunkSelector_ = new LineSelector(LinePage::Trunk, model_, ui_.sTabSheet1);
+    InsertAtTop(ui_.sTabSheet1, trunkSelector_);
+    branchSelector_ = new LineSelector(LinePage::Branch, model_, ui_.sTabSheet3);
+    InsertAtTop(ui_.sTabSheet3, branchSelector_);
+
+    balance_ = new BalancePage(model_);
+    // Before the interface page; the help page stays last.
+    ui_.sPageControl1->insertTab(ui_.sPageControl1->indexOf(ui_.sTabSheet5), balance_,
+                                 QIcon(QStringLiteral(":/icons/balance.png")),
+                                 QStringLiteral("Баланс сети"));
+    // Every page's caption shows whole: the window grows rather than scrolling its tabs.
+    ui_.sPageControl1->setUsesScrollButtons(false);
+
+    for (LineSelector* selector : {trunkSelector_, branchSelector_})
+        connect(selector, &LineSelector::addRequested, this, &NetworkPages::AddLine);
+    connect(model_, &NetworkModel::selectionChanged, this, &NetworkPages::LoadLine);
+    connect(balance_, &BalancePage::openLineRequested, this, &NetworkPages::OpenLine);
+    connect(balance_, &BalancePage::helpRequested, this, &NetworkPages::OpenHelp);
+}
+
+void NetworkPages::TrunkCalculated(const calc::TrunkLineInputs& in, std::optional<double> losses) {
+    model_->UpdateTrunk(in, losses);
+}
+
+void NetworkPages::BranchCalculated(const calc::BranchInputs& in, std::optional<double> losses) {
+    model_->UpdateBranch(in, losses);
+}
+
+void NetworkPages::LoadLine(LinePage page) {
+    const calc::NetworkLine* line = model_->Line(model_->Selected(page));
+    if (!line)
+        return;
+    // Copies: every field set below recalculates and writes back into the line.
+    if (page == LinePage::Trunk) {
+        const calc::TrunkLineInputs in = line->trunk;
+        WriteTrunkPage(ui_, in);
+    } else if (page == LinePage::Branch) {
+        const calc::BranchInputs in = line->branch;
+        WriteBranchPage(ui_, in);
+    }
+}
+
+void NetworkPages::AddLine(LinePage page) {
+    calc::NetworkLine line;
+    if (page == LinePage::Trunk) {
+        line.kind = calc::LineKind::Trunk;
+        line.trunk.resistivityText = DesignMaterial(ui_.sComboBox3);
+    } else {
+        line.kind = calc::LineKind::Branches;
+        line.branch.resistivityText = DesignMaterial(ui_.sComboBox1);
+    }
+    line.name = model_->NewName(line.kind);
+    model_->Select(page, model_->AddLine(line));
+}
+
+void NetworkPages::OpenLine(int id) {
+    const calc::NetworkLine* line = model_->Line(id);
+    if (!line)
+        return;
+    const LinePage page = calc::PageOf(line->kind);
+    if (page == LinePage::None)
+        return;
+    ui_.sPageControl1->setCurrentWidget(page == LinePage::Trunk ? ui_.sTabSheet1 : ui_.sTabSheet3);
+    model_->Select(page, id);
+}
+
+void NetworkPages::OpenHelp(const QString& page) {
+    QTabWidget* pages = ui_.sPageControl1;
+    pages->setCurrentIndex(pages->count() - 1);
+    if (ui_.WebBrowser1)
+        ui_.WebBrowser1->Navigate(THelpBrowser::HelpAddress(page));
+}
