@@ -10,6 +10,7 @@
 #include "ui/Hints.h"
 #include "ui/NetworkModel.h"
 #include "ui/NetworkPages.h"
+#include "ui/OpenEdits.h"
 #include "ui/PageFields.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TextStartInView.h"
@@ -252,6 +253,7 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::FormClose() {
+    FinishOpenEdits(this);
     SaveConfig();
     // The browser goes first, before the rest of the window.
     delete ui->WebBrowser1;
