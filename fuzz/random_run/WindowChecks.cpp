@@ -8,6 +8,7 @@
 #include "ui/TsSpinEdit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -23,8 +24,12 @@ namespace {
 
 // Choices that are not remembered between runs, by object name.
 const QStringList kNotRemembered = {
-    "sSpeedButton1", // the eye button: the trace starts hidden
+    "sSpeedButton1",            // the eye buttons: the trace and the
+    "BalanceExplanationButton", // balance explanation start hidden
 };
+
+// Names of table cells in a state start so.
+const QString kCell = QStringLiteral("cell ");
 
 std::string Std(const QString& s) {
     return s.toStdString();
@@ -36,6 +41,14 @@ bool InsideField(const QWidget* w) {
                       qobject_cast<const QComboBox*>(parent));
 }
 
+// A cell editor or a widget of a view's own: the view's cells stand for them.
+bool InsideItemView(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
 std::map<std::string, std::string> Texts(QWidget* window) {
     std::map<std::string, std::string> texts;
     for (QLabel* label : window->findChildren<QLabel*>())
@@ -45,38 +58,46 @@ std::map<std::string, std::string> Texts(QWidget* window) {
     return texts;
 }
 
-// The text of a decimal field as the next start gives it back from the
-// settings file, where the value is written in the general form.
-std::string DecimalFromFile(TsDecimalSpinEdit* field) {
-    const std::string written = calc::FormatGeneral(field->Value(), ProgramNumberFormat());
-    double read = 0;
-    if (!ini::ParseFloat(written, ProgramNumberFormat().decimalSeparator, read))
-        return "<the file's " + written + " reads back as no number>";
-    const QString shown = field->Text();
-    field->setValue(read);
-    const std::string fromFile = Std(field->Text());
-    field->setText(shown);
-    return fromFile;
-}
-
-WindowState State(QWidget* window, bool closing) {
-    WindowState state;
-    auto put = [&](const QString& name, const std::string& text, const std::string& alt = {}) {
-        state[Std(name)] = {text, alt.empty() ? text : alt};
-    };
+// Puts each field of a closed window into the form the next start gives it:
+// an integer as leaving the field leaves it, a decimal as the settings file
+// gives it back from its general form with 15 significant digits. The
+// results follow, so the tables show what the next start computes.
+std::string NormalizeFields(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
-        if (kNotRemembered.contains(name) || w->window() != window)
+        if (w->window() != window || InsideItemView(w))
             continue;
         if (auto* field = qobject_cast<TsSpinEdit*>(w)) {
-            if (closing)
-                field->setValue(field->Value()); // as leaving the field does
+            field->setValue(field->Value());
+        } else if (auto* field = qobject_cast<TsDecimalSpinEdit*>(w)) {
+            const std::string written = calc::FormatGeneral(field->Value(), ProgramNumberFormat());
+            double read = 0;
+            if (!ini::ParseFloat(written, ProgramNumberFormat().decimalSeparator, read))
+                return Std(w->objectName()) + " is saved as " + written +
+                       ", which reads back as no number";
+            field->setValue(read);
+        }
+    }
+    return {};
+}
+
+WindowState State(QWidget* window) {
+    WindowState state;
+    auto put = [&](const QString& name, const std::string& text) { state[Std(name)] = text; };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (kNotRemembered.contains(name) || w->window() != window || InsideItemView(w))
+            continue;
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // A table's cells, as they read.
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; model && row < model->rowCount(); ++row)
+                for (int column = 0; column < model->columnCount(); ++column)
+                    put(kCell + name + QStringLiteral(" %1,%2").arg(row).arg(column),
+                        Std(model->index(row, column).data().toString()));
+        } else if (auto* field = qobject_cast<TsSpinEdit*>(w)) {
             put(name, Std(field->Text()));
         } else if (auto* field = qobject_cast<TsDecimalSpinEdit*>(w)) {
-            const std::string fromFile = closing ? DecimalFromFile(field) : std::string();
-            if (closing)
-                field->setValue(field->Value());
-            put(name, Std(field->Text()), fromFile);
+            put(name, Std(field->Text()));
         } else if (auto* list = qobject_cast<QComboBox*>(w)) {
             put(name, Std(list->currentText()));
         } else if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !InsideField(edit)) {
@@ -144,27 +165,30 @@ std::string CheckResultsAreCurrent(QWidget* window) {
     return {};
 }
 
-WindowState StateAtClose(QWidget* window) {
-    return State(window, true);
+std::string StateAtClose(QWidget* window, WindowState& state) {
+    const std::string problem = NormalizeFields(window);
+    state = State(window);
+    return problem;
 }
 
 WindowState StateAtStart(QWidget* window) {
-    return State(window, false);
+    return State(window);
 }
 
 std::string CompareStates(const WindowState& atClose, const WindowState& atStart) {
-    for (const auto& [name, texts] : atClose) {
+    for (const auto& [name, text] : atClose) {
         const auto now = atStart.find(name);
-        const std::string shown = now == atStart.end() ? "<missing>" : now->second.first;
-        if (shown != texts.first && shown != texts.second) {
-            std::string expected = '"' + texts.first + '"';
-            if (texts.second != texts.first)
-                expected += " or \"" + texts.second + '"';
-            return name + " came back as \"" + shown + "\", not " + expected;
-        }
+        const std::string shown = now == atStart.end() ? "<missing>" : now->second;
+        // The file keeps no input that stops a calculation for want of a
+        // value: an emptied material comes back as the list's fallback entry,
+        // digits beyond 64 bits as the field's reading. So a line not on show
+        // whose result was the failure mark may come back computed.
+        const bool markMayGo = text == "-" && name.rfind(Std(kCell), 0) == 0;
+        if (shown != text && !markMayGo)
+            return name + " came back as \"" + shown + "\", not \"" + text + '"';
     }
-    for (const auto& [name, texts] : atStart)
+    for (const auto& [name, text] : atStart)
         if (!atClose.count(name))
-            return name + " appeared after the start: \"" + texts.first + '"';
+            return name + " appeared after the start: \"" + text + '"';
     return {};
 }

@@ -17,14 +17,16 @@ std::string CheckShownTexts(QWidget* window);
 std::string CheckResultsAreCurrent(QWidget* window);
 
 // What the next start must show again: every input (spin fields, edit
-// fields, drop-down lists, check boxes, radio buttons), the look (styling,
-// the style shown, the style sheet), the window's title and the texts of the
-// language. Each entry is a name and the texts it may come back as.
-using WindowState = std::map<std::string, std::pair<std::string, std::string>>;
+// fields, drop-down lists, check boxes, radio buttons), the cells of every
+// table, the look (styling, the style shown, the style sheet), the window's
+// title and the texts of the language, each by a name.
+using WindowState = std::map<std::string, std::string>;
 
-// Of a window that has just been closed: each field as leaving it leaves it,
-// each decimal also as the settings file's 15 significant digits give it back.
-WindowState StateAtClose(QWidget* window);
+// Of a window that has just been closed, with each field put into the form
+// the next start gives it back in: an integer as leaving the field leaves it,
+// a decimal as the settings file's 15 significant digits give it. Returns a
+// problem when a value cannot come back at all.
+std::string StateAtClose(QWidget* window, WindowState& state);
 // Of a window that has just been started, as it shows.
 WindowState StateAtStart(QWidget* window);
 

@@ -22,6 +22,7 @@
 #include "settings/SettingsMessage.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/Unit1.h"
+#include "ui/UserQuestion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +109,23 @@ public:
         settings::SetMessageHook([&problem](const QString& text) {
             problem = "the settings message appeared: " + text.toStdString();
         });
+        // A question before work is thrown away gets either answer.
+        SetQuestionHook([this](QWidget*, const QString& text) {
+            const bool yes = std::bernoulli_distribution(0.5)(random_);
+            Log(lastAction_, std::string(yes ? "yes" : "no") + " to \"" + text.toStdString() + '"');
+            return yes;
+        });
+        // Any other box would wait for a click that never comes.
+        QTimer modalGuard;
+        QObject::connect(&modalGuard, &QTimer::timeout, [&problem] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                problem = std::string("a modal window appeared: ") +
+                          modal->metaObject()->className() + " \"" +
+                          modal->windowTitle().toStdString() + '"';
+                modal->close();
+            }
+        });
+        modalGuard.start(100);
         Start();
         long untilRestart = NextRestart();
         for (long n = 1; n <= options_.actions && problem.empty(); ++n) {
@@ -168,7 +186,9 @@ private:
 
     std::string Restart() {
         form_->close();
-        const WindowState atClose = StateAtClose(form_.get());
+        WindowState atClose;
+        if (std::string problem = StateAtClose(form_.get(), atClose); !problem.empty())
+            return problem;
         form_.reset();
         ++restarts_;
         Start();
