@@ -26,10 +26,16 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 echo "== random run: building in $out"
 cmake -S . -B "$out" -DCMAKE_BUILD_TYPE= -DBUILD_TESTING=OFF "${launcher[@]}" \
-    -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -DCMAKE_CXX_FLAGS="-O1 -g $sanitizers" \
+    -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -DCMAKE_CXX_FLAGS="-O1 -g1 $sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
 cmake --build "$out" --target random_run -j"$(nproc)" >/dev/null
 
-echo "== random run: $actions actions, seed $seed"
-UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} QT_QPA_PLATFORM=offscreen \
-    "$out/fuzz/random_run" --seed "$seed" --actions "$actions"
+# Either decimal separator, by the seed.
+separator=.
+[ $((seed % 2)) = 1 ] && separator=,
+echo "== random run: $actions actions, seed $seed, decimal separator \"$separator\""
+if ! UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} QT_QPA_PLATFORM=offscreen \
+    "$out/fuzz/random_run" --seed "$seed" --actions "$actions" --separator "$separator"; then
+    echo "== random run: replay with: bash fuzz/random-run.sh $actions $seed" >&2
+    exit 1
+fi
