@@ -25,6 +25,7 @@ struct BranchInputs {
     WholeNumber amount = 20;      // sSpinEdit12, N
     WholeNumber power = 51000;    // sSpinEdit10, Pотв
     WholeNumber powerAll = 54000; // sSpinEdit9, Pсети
+    bool operator==(const BranchInputs&) const = default;
 };
 
 struct BranchRun {

@@ -32,6 +32,7 @@ struct NetworkLine {
     TrunkLineInputs trunk;   // Trunk
     BranchInputs branch;     // Branches, Lighting
     double manualLosses = 0; // Manual, kWh
+    bool operator==(const NetworkLine&) const = default;
 };
 
 // The energy the line loses over its period, in kWh, as its page shows it

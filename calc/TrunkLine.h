@@ -29,6 +29,7 @@ struct TrunkLineInputs {
     double coef3 = 0.29;            // sDecimalSpinEdit2, tg φ
     double coef3cos = 0.96;         // sDecimalSpinEdit9, cos φ
     WholeNumber powerAll = 54000;   // sSpinEdit1, Wсети
+    bool operator==(const TrunkLineInputs&) const = default;
 };
 
 struct TrunkLineRun {

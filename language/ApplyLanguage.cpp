@@ -1,6 +1,7 @@
 #include "language/ApplyLanguage.h"
 
 #include "language/Localizer.h"
+#include "resources/DataLocations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,12 +29,8 @@ QString LanguageFileName(InterfaceLanguage language) {
                                                   : QStringLiteral("Бримсота.en.lng");
 }
 
-QString FindLanguageFile(const QString& fileName, const QString& workingDir,
-                         const QString& executableDir) {
-    // The working directory first, as the program always looked there; then
-    // beside the executable, so that a program started from a launcher with
-    // another working directory still finds its files.
-    for (const QString& dir : {workingDir, executableDir}) {
+QString FindLanguageFile(const QString& fileName, const QStringList& folders) {
+    for (const QString& dir : folders) {
         if (dir.isEmpty())
             continue;
         const QFileInfo candidate(QDir(dir), fileName);
@@ -41,6 +38,11 @@ QString FindLanguageFile(const QString& fileName, const QString& workingDir,
             return candidate.absoluteFilePath();
     }
     return {};
+}
+
+QString FindLanguageFile(const QString& fileName, const QString& workingDir,
+                         const QString& executableDir) {
+    return FindLanguageFile(fileName, QStringList{workingDir, executableDir});
 }
 
 void ApplyLanguage(LanguageChoice choice) {
@@ -56,8 +58,13 @@ void ApplyLanguage(LanguageChoice choice) {
         language = InterfaceLanguage::English;
         break;
     }
-    const QString path = FindLanguageFile(LanguageFileName(language), QDir::currentPath(),
-                                          QCoreApplication::applicationDirPath());
+    // The working directory first, as the program always looked there; then
+    // beside the executable, so that a program started from a launcher with
+    // another working directory still finds its files; then where an
+    // installed program keeps them.
+    const QString path = FindLanguageFile(
+        LanguageFileName(language),
+        QStringList{QDir::currentPath()} + DataDirectories(QCoreApplication::applicationDirPath()));
     Localizer& localizer = Localizer::Instance();
     if (path.isEmpty()) {
         localizer.SetAutoTranslate(false);

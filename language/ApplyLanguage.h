@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 enum class LanguageChoice { Automatic, Russian, English };
 
@@ -17,13 +18,18 @@ InterfaceLanguage AutomaticLanguage(const QLocale& userLocale);
 // "Бримсота.ru.lng" or "Бримсота.en.lng".
 QString LanguageFileName(InterfaceLanguage language);
 
+// The path of `fileName` in the first of `folders` that has it; empty when
+// none has it. Empty folder names are passed over.
+QString FindLanguageFile(const QString& fileName, const QStringList& folders);
+
 // The path of `fileName` in `workingDir`, else in `executableDir`; empty when
 // neither has it.
 QString FindLanguageFile(const QString& fileName, const QString& workingDir,
                          const QString& executableDir);
 
 // Automatic decides by QLocale::system(). If the language's file is found in
-// the current directory or beside the executable, automatic translation is
-// switched on and the file loaded; otherwise automatic translation is
-// switched off and the texts stay as they are.
+// the current directory, beside the executable or in the installed data
+// folders (resources/DataLocations.h), automatic translation is switched on
+// and the file loaded; otherwise automatic translation is switched off and
+// the texts stay as they are.
 void ApplyLanguage(LanguageChoice choice);

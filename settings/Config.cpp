@@ -12,6 +12,7 @@
 #include "settings/IniDocument.h"
 #include "settings/KeyTable.h"
 #include "settings/NetworkConfig.h"
+#include "settings/SettingsLocation.h"
 #include "settings/SettingsMessage.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
@@ -19,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QRadioButton>
 
 #include <exception>
@@ -32,12 +32,12 @@ namespace {
 using settings::Key;
 using settings::KeyKind;
 
-// Built anew by each operation; the directory already ends in "/", and the
-// doubled separator is read as one.
+// Built anew by each operation: beside the executable, or in the user's
+// configuration folder (settings/SettingsLocation.h).
 std::filesystem::path SettingsPath(const TForm1& form) {
-    const QString name = form.ApplicationDirectory() + QStringLiteral("/") +
-                         QStringLiteral("бримсота") + QStringLiteral(".ini");
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    const QString name = settings::SettingsFilePath(form.ApplicationDirectory());
+    // From UTF-16: a narrow name would go through the ANSI code page on Windows.
+    return std::filesystem::path(name.toStdU16String());
 }
 
 template <class T> T* Control(TForm1& form, const char* name) {

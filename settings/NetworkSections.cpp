@@ -1,5 +1,6 @@
 #include "settings/NetworkSections.h"
 
+#include "resources/ResourceStrings.h"
 #include "settings/TextEncoding.h"
 
 #include <algorithm>
@@ -174,6 +175,25 @@ LineKind ReadKind(const Reader& r) {
     return LineKind::Manual;
 }
 
+bool OnPage(const calc::NetworkLine& line, calc::LinePage page) {
+    return calc::PageOf(line.kind) == page;
+}
+
+// The id of the line a page edits: the stored one if it is a line of that
+// page, else the page's first line.
+int Selection(const std::vector<calc::NetworkLine>& lines, int stored, calc::LinePage page) {
+    int first = 0;
+    for (const calc::NetworkLine& line : lines) {
+        if (!OnPage(line, page))
+            continue;
+        if (line.id == stored)
+            return stored;
+        if (first == 0)
+            first = line.id;
+    }
+    return first;
+}
+
 const char* KindText(LineKind kind) {
     for (const KindName& k : kKinds)
         if (k.kind == kind)
@@ -285,6 +305,64 @@ void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::
             break;
         }
     }
+}
+
+StoredNetwork FirstStartNetwork(const calc::TrunkLineInputs& trunk,
+                                const calc::BranchInputs& branch) {
+    StoredNetwork network;
+    calc::NetworkLine first;
+    first.id = 1;
+    first.name = res::Get(res::Str::NewTrunkName, {"1"});
+    first.kind = LineKind::Trunk;
+    first.trunk = trunk;
+    calc::NetworkLine second;
+    second.id = 2;
+    second.name = res::Get(res::Str::NewBranchesName, {"1"});
+    second.kind = LineKind::Branches;
+    second.branch = branch;
+    network.lines = {first, second};
+    network.trunkSelected = 1;
+    network.branchSelected = 2;
+    return network;
+}
+
+LineDefaults ReadPageSections(const ini::Document& doc, const std::string& decimalSeparator,
+                              const LineDefaults& defaults) {
+    LineDefaults pages;
+    pages.trunk = ReadTrunk(Reader(doc, "INTERFACE_380", decimalSeparator), defaults.trunk);
+    // The page keeps its power-factor choice with the equivalent-length keys.
+    pages.trunk.useTg = doc.ReadBool("INTERFACE_L", "Fi", defaults.trunk.useTg);
+    pages.branch = ReadBranch(Reader(doc, "INTERFACE_220", decimalSeparator), defaults.branch);
+    return pages;
+}
+
+StoredNetwork SettingsNetwork(const ini::Document& doc, const std::string& decimalSeparator,
+                              const LineDefaults& pages, const LineDefaults& defaults) {
+    if (!HasNetworkLines(doc)) {
+        StoredNetwork network = FirstStartNetwork(pages.trunk, pages.branch);
+        network.balance = ReadBalance(doc, decimalSeparator);
+        return network;
+    }
+    StoredNetwork stored = ReadNetwork(doc, decimalSeparator, defaults);
+    // A page without a line of its own gets the one it shows.
+    for (calc::NetworkLine& line : FirstStartNetwork(pages.trunk, pages.branch).lines) {
+        const calc::LinePage page = calc::PageOf(line.kind);
+        if (std::none_of(stored.lines.begin(), stored.lines.end(),
+                         [page](const auto& l) { return OnPage(l, page); })) {
+            line.id = 0; // a new id
+            stored.lines.push_back(line);
+        }
+    }
+    // The page sections hold what the pages show: the selected lines' inputs.
+    stored.trunkSelected = Selection(stored.lines, stored.trunkSelected, calc::LinePage::Trunk);
+    stored.branchSelected = Selection(stored.lines, stored.branchSelected, calc::LinePage::Branch);
+    for (calc::NetworkLine& line : stored.lines) {
+        if (line.id == stored.trunkSelected)
+            line.trunk = pages.trunk;
+        else if (line.id == stored.branchSelected)
+            line.branch = pages.branch;
+    }
+    return stored;
 }
 
 } // namespace settings

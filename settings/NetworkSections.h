@@ -55,4 +55,22 @@ StoredNetwork ReadNetwork(const ini::Document& doc, const std::string& decimalSe
 // know stay where they are.
 void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::NumberFormat& fmt);
 
+// The first-start network: one trunk line (id 1) and one group of branches
+// (id 2) with the given inputs, each page editing its line.
+StoredNetwork FirstStartNetwork(const calc::TrunkLineInputs& trunk,
+                                const calc::BranchInputs& branch);
+
+// The inputs of the page sections ([INTERFACE_380], [INTERFACE_220] and the
+// power-factor choice of [INTERFACE_L]), `defaults` where missing or damaged.
+LineDefaults ReadPageSections(const ini::Document& doc, const std::string& decimalSeparator,
+                              const LineDefaults& defaults = {});
+
+// The network of a settings file, given what the two pages show (`pages`,
+// the page sections as the window read them): the file's network with the
+// lines the pages edit taking the pages' inputs, and a page without a line
+// of its own getting the one it shows; for a file without a network, the
+// first-start network of the pages.
+StoredNetwork SettingsNetwork(const ini::Document& doc, const std::string& decimalSeparator,
+                              const LineDefaults& pages, const LineDefaults& defaults);
+
 } // namespace settings

@@ -55,7 +55,8 @@ void PaintBalancePicture(QPainter& painter, const QRectF& area, const BalancePic
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
+    // Measured on the device drawn on: a printer has another resolution than the screen.
+    const QFontMetricsF metrics(font, painter.device());
     const double line = metrics.height();
     const QColor text = palette.color(QPalette::WindowText);
     const QColor highlight = palette.color(QPalette::Highlight);

@@ -98,6 +98,11 @@ LineSelector::LineSelector(LinePage page, NetworkModel* model, QWidget* parent)
     Rebuild();
 }
 
+void LineSelector::AddCommand(QWidget* command) {
+    command->setParent(this);
+    layout()->addWidget(command);
+}
+
 void LineSelector::Retranslate() {
     if (!kind_)
         return;

@@ -24,6 +24,9 @@ public:
     // Texts that come from the resource strings, after a language change.
     void Retranslate();
 
+    // Puts a button of another command at the strip's far end.
+    void AddCommand(QWidget* command);
+
 signals:
     // The add button: the page knows the values a new line starts from.
     void addRequested(calc::LinePage page);

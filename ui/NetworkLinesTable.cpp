@@ -1,11 +1,13 @@
 #include "ui/NetworkLinesTable.h"
 
 #include "calc/OutputText.h"
+#include "calc/ReportContent.h"
 #include "resources/ResourceStrings.h"
 #include "ui/NetworkModel.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 
@@ -25,20 +27,6 @@ QString Q(const std::string& text) {
 
 QString Rounded(double x, int decimals) {
     return Q(calc::LabelRounded(x, decimals, ProgramNumberFormat()));
-}
-
-QString KindText(LineKind kind) {
-    switch (kind) {
-    case LineKind::Trunk:
-        return Q(res::Get(res::Str::LineKindTrunk));
-    case LineKind::Branches:
-        return Q(res::Get(res::Str::LineKindBranches));
-    case LineKind::Lighting:
-        return Q(res::Get(res::Str::LineKindLighting));
-    case LineKind::Manual:
-        break;
-    }
-    return Q(res::Get(res::Str::LineKindManual));
 }
 
 double Share(std::optional<double> losses, std::int64_t common) {
@@ -87,6 +75,7 @@ NetworkLinesTable::NetworkLinesTable(NetworkModel* model, QWidget* parent)
     horizontalHeader()->setSectionResizeMode(LossesColumn, QHeaderView::ResizeToContents);
     horizontalHeader()->setSectionResizeMode(ShareColumn, QHeaderView::ResizeToContents);
     setWordWrap(false);
+    FitRowsToFont();
 
     connect(this, &QTableWidget::itemChanged, this, &NetworkLinesTable::OnItemChanged);
     connect(this, &QTableWidget::cellDoubleClicked, this, &NetworkLinesTable::OnDoubleClicked);
@@ -94,6 +83,19 @@ NetworkLinesTable::NetworkLinesTable(NetworkModel* model, QWidget* parent)
     connect(model_, &NetworkModel::lineChanged, this, &NetworkLinesTable::UpdateRow);
     connect(model_, &NetworkModel::balanceChanged, this, &NetworkLinesTable::UpdateShares);
     Retranslate();
+}
+
+void NetworkLinesTable::FitRowsToFont() {
+    // Rows as tall as a line of text; at least three lines and the total show.
+    const int row = fontMetrics().height() + 8;
+    verticalHeader()->setDefaultSectionSize(row);
+    setMinimumHeight(horizontalHeader()->sizeHint().height() + 4 * row + 2 * frameWidth());
+}
+
+void NetworkLinesTable::changeEvent(QEvent* event) {
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitRowsToFont();
 }
 
 int NetworkLinesTable::IdAt(int row) const {
@@ -147,7 +149,7 @@ void NetworkLinesTable::FillRow(int row, std::size_t lineIndex) {
     name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
 
     QTableWidgetItem* kind = cell(KindColumn);
-    kind->setText(KindText(line.kind));
+    kind->setText(Q(calc::KindText(line.kind)));
     kind->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 
     QTableWidgetItem* kwh = cell(LossesColumn);

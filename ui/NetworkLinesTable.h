@@ -27,7 +27,11 @@ public:
 signals:
     void openLineRequested(int id);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void FitRowsToFont();
     void Rebuild();
     void UpdateRow(int id);
     void UpdateShares();

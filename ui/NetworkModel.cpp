@@ -1,6 +1,7 @@
 #include "ui/NetworkModel.h"
 
 #include "resources/ResourceStrings.h"
+#include "settings/NetworkSections.h"
 #include "ui/ProgramNumberFormat.h"
 
 #include <algorithm>
@@ -14,17 +15,7 @@ NetworkModel::NetworkModel(QObject* parent) : QObject(parent) {}
 
 std::vector<calc::NetworkLine> NetworkModel::DefaultLines(const calc::TrunkLineInputs& trunk,
                                                           const calc::BranchInputs& branch) {
-    calc::NetworkLine first;
-    first.id = 1;
-    first.name = res::Get(res::Str::NewTrunkName, {"1"});
-    first.kind = LineKind::Trunk;
-    first.trunk = trunk;
-    calc::NetworkLine second;
-    second.id = 2;
-    second.name = res::Get(res::Str::NewBranchesName, {"1"});
-    second.kind = LineKind::Branches;
-    second.branch = branch;
-    return {first, second};
+    return settings::FirstStartNetwork(trunk, branch).lines;
 }
 
 int NetworkModel::IndexOf(int id) const {
@@ -119,8 +110,10 @@ int NetworkModel::AddLine(calc::NetworkLine line) {
     lines_.push_back(std::move(line));
     losses_.emplace_back();
     Recalculate(lines_.size() - 1);
+    const int id = lines_.back().id;
     emit structureChanged();
-    return lines_.back().id;
+    emit edited();
+    return id;
 }
 
 bool NetworkModel::RemoveLine(int id) {
@@ -137,6 +130,7 @@ bool NetworkModel::RemoveLine(int id) {
     emit structureChanged();
     if (wasSelected)
         Select(page, successor);
+    emit edited();
     return true;
 }
 
@@ -146,6 +140,7 @@ void NetworkModel::RenameLine(int id, const std::string& name) {
         return;
     lines_[static_cast<std::size_t>(i)].name = name;
     emit lineChanged(id);
+    emit edited();
 }
 
 void NetworkModel::SetKind(int id, LineKind kind) {
@@ -157,15 +152,19 @@ void NetworkModel::SetKind(int id, LineKind kind) {
         return;
     line.kind = kind;
     emit lineChanged(id);
+    emit edited();
 }
 
 void NetworkModel::SetManualLosses(int id, double kWh) {
     const int i = IndexOf(id);
     if (i < 0 || lines_[static_cast<std::size_t>(i)].kind != LineKind::Manual)
         return;
+    const bool changed = lines_[static_cast<std::size_t>(i)].manualLosses != kWh;
     lines_[static_cast<std::size_t>(i)].manualLosses = kWh;
     Recalculate(static_cast<std::size_t>(i));
     emit lineChanged(id);
+    if (changed)
+        emit edited();
 }
 
 void NetworkModel::Select(LinePage page, int id) {
@@ -180,18 +179,24 @@ void NetworkModel::UpdateTrunk(const calc::TrunkLineInputs& in, std::optional<do
     const int i = IndexOf(trunkSelected_);
     if (i < 0)
         return;
+    const bool changed = !(lines_[static_cast<std::size_t>(i)].trunk == in);
     lines_[static_cast<std::size_t>(i)].trunk = in;
     losses_[static_cast<std::size_t>(i)] = losses && std::isfinite(*losses) ? losses : std::nullopt;
     emit lineChanged(trunkSelected_);
+    if (changed)
+        emit edited();
 }
 
 void NetworkModel::UpdateBranch(const calc::BranchInputs& in, std::optional<double> losses) {
     const int i = IndexOf(branchSelected_);
     if (i < 0)
         return;
+    const bool changed = !(lines_[static_cast<std::size_t>(i)].branch == in);
     lines_[static_cast<std::size_t>(i)].branch = in;
     losses_[static_cast<std::size_t>(i)] = losses && std::isfinite(*losses) ? losses : std::nullopt;
     emit lineChanged(branchSelected_);
+    if (changed)
+        emit edited();
 }
 
 void NetworkModel::SetBalance(const calc::BalanceInputs& in) {
@@ -199,6 +204,7 @@ void NetworkModel::SetBalance(const calc::BalanceInputs& in) {
         return;
     balance_ = in;
     emit balanceChanged();
+    emit edited();
 }
 
 std::string NetworkModel::NewName(LineKind kind) const {

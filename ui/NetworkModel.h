@@ -69,6 +69,11 @@ signals:
     void balanceChanged();
     // The whole network was replaced (Reset): editors show it anew.
     void loaded();
+    // The network's content changed: a line was added, removed, renamed or
+    // given another kind, its inputs or known losses changed, or the balance
+    // inputs did. A recalculation that changes nothing and a change of which
+    // line a page shows are not edits; nor is Reset.
+    void edited();
 
 private:
     int IndexOf(int id) const;

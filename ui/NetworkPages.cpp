@@ -1,14 +1,18 @@
 #include "ui/NetworkPages.h"
 
 #include "help/THelpBrowser.h"
+#include "settings/KeyTable.h"
 #include "ui/BalancePage.h"
 #include "ui/LineSelector.h"
+#include "ui/NetworkFileBar.h"
+#include "ui/NetworkFileCommands.h"
 #include "ui/NetworkModel.h"
 #include "ui/PageFields.h"
 #include "ui_Unit1.h"
 
 #include <QBoxLayout>
 #include <QIcon>
+#include <QPushButton>
 
 using calc::LinePage;
 
@@ -49,6 +53,31 @@ NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
     connect(model_, &NetworkModel::selectionChanged, this, &NetworkPages::LoadLine);
     connect(balance_, &BalancePage::openLineRequested, this, &NetworkPages::OpenLine);
     connect(balance_, &BalancePage::helpRequested, this, &NetworkPages::OpenHelp);
+
+    // A line's missing keys in a network file fall back as in the settings file.
+    files_ = new NetworkFileCommands(model_, form, [this] {
+        settings::LineDefaults defaults;
+        defaults.trunk.resistivityText =
+            ui_.sComboBox3->itemText(settings::kMaterialFallbackIndex).toStdString();
+        defaults.branch.resistivityText =
+            ui_.sComboBox1->itemText(settings::kMaterialFallbackIndex).toStdString();
+        return defaults;
+    });
+    auto* bar = new NetworkFileBar(balance_);
+    InsertAtTop(balance_, bar);
+    connect(bar, &NetworkFileBar::openRequested, files_, &NetworkFileCommands::OpenWithDialog);
+    connect(bar, &NetworkFileBar::saveRequested, files_, &NetworkFileCommands::SaveWithDialog);
+    connect(bar, &NetworkFileBar::exportRequested, files_,
+            &NetworkFileCommands::ExportCsvWithDialog);
+    connect(bar, &NetworkFileBar::reportRequested, files_, &NetworkFileCommands::ShowReport);
+    for (LineSelector* selector : {trunkSelector_, branchSelector_}) {
+        QPushButton* report =
+            MakeReportButton(selector == trunkSelector_ ? QStringLiteral("TrunkReportButton")
+                                                        : QStringLiteral("BranchReportButton"),
+                             selector);
+        selector->AddCommand(report);
+        connect(report, &QPushButton::clicked, files_, &NetworkFileCommands::ShowReport);
+    }
 }
 
 void NetworkPages::TrunkCalculated(const calc::TrunkLineInputs& in, std::optional<double> losses) {

@@ -13,6 +13,7 @@
 
 class BalancePage;
 class LineSelector;
+class NetworkFileCommands;
 class NetworkModel;
 class QWidget;
 
@@ -27,6 +28,8 @@ public:
     NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model);
 
     BalancePage* Balance() const { return balance_; }
+    // Opening and saving network files, the CSV export and the report.
+    NetworkFileCommands* Files() const { return files_; }
 
     // Each run of a page's calculator belongs to the line the page shows.
     void TrunkCalculated(const calc::TrunkLineInputs& in, std::optional<double> losses);
@@ -46,4 +49,5 @@ private:
     LineSelector* trunkSelector_ = nullptr;
     LineSelector* branchSelector_ = nullptr;
     BalancePage* balance_ = nullptr;
+    NetworkFileCommands* files_ = nullptr;
 };

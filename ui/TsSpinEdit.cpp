@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <charconv>
@@ -85,6 +86,24 @@ bool isTypedText(const QKeyEvent* event) {
     if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// The design's fields hold five-digit values with room to spare.
+const QString kWidthSample = QStringLiteral("000000");
+
+// The width that shows the sample whole beside the arrows.
+int SampleWidth(const QAbstractSpinBox* field, QStyleOptionSpinBox option) {
+    // What the style keeps beside the edit: frame, padding and arrows.
+    option.rect = QRect(0, 0, 1000, field->QAbstractSpinBox::sizeHint().height());
+    const QRect edit = field->style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                                      QStyle::SC_SpinBoxEditField, field);
+    // The edit's own margin of 2 on each side, and the cursor.
+    const int text = field->fontMetrics().horizontalAdvance(kWidthSample) + 4 + 2;
+    return option.rect.width() - edit.width() + text;
+}
+
+bool ChangesSampleWidth(const QEvent* event) {
+    return event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
 }
 
 } // namespace
@@ -206,12 +225,58 @@ void TsSpinEdit::keyPressEvent(QKeyEvent* event) {
     QAbstractSpinBox::keyPressEvent(event);
 }
 
+QSize TsSpinEdit::sizeHint() const {
+    return QAbstractSpinBox::sizeHint().expandedTo(QSize(sampleWidth(), 0));
+}
+
+QSize TsSpinEdit::minimumSizeHint() const {
+    return QAbstractSpinBox::minimumSizeHint().expandedTo(QSize(sampleWidth(), 0));
+}
+
+int TsSpinEdit::sampleWidth() const {
+    if (sampleWidth_ < 0) {
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        sampleWidth_ = SampleWidth(this, option);
+    }
+    return sampleWidth_;
+}
+
+void TsSpinEdit::changeEvent(QEvent* event) {
+    if (ChangesSampleWidth(event))
+        sampleWidth_ = -1;
+    QAbstractSpinBox::changeEvent(event);
+}
+
 void TsSpinEdit::onTextChanged() {
     update(); // the arrows' enabled state follows the text
     emit changed();
 }
 
 // --- Decimal field ----------------------------------------------------------
+
+QSize TsDecimalSpinEdit::sizeHint() const {
+    return QAbstractSpinBox::sizeHint().expandedTo(QSize(sampleWidth(), 0));
+}
+
+QSize TsDecimalSpinEdit::minimumSizeHint() const {
+    return QAbstractSpinBox::minimumSizeHint().expandedTo(QSize(sampleWidth(), 0));
+}
+
+int TsDecimalSpinEdit::sampleWidth() const {
+    if (sampleWidth_ < 0) {
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        sampleWidth_ = SampleWidth(this, option);
+    }
+    return sampleWidth_;
+}
+
+void TsDecimalSpinEdit::changeEvent(QEvent* event) {
+    if (ChangesSampleWidth(event))
+        sampleWidth_ = -1;
+    QAbstractSpinBox::changeEvent(event);
+}
 
 TsDecimalSpinEdit::TsDecimalSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

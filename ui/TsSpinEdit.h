@@ -46,6 +46,10 @@ public:
 
     void stepBy(int steps) override;
 
+    // Wide enough for six digits in the field's font, however wide the font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void changed(); // once per change of the text, by the user or from code
 
@@ -55,8 +59,10 @@ protected:
     void fixup(QString& input) const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    int sampleWidth() const;
     qint64 clamped(qint64 v) const;
     qint64 stepped(int steps) const;
     void onTextChanged();
@@ -66,6 +72,7 @@ private:
     qint64 max_ = std::numeric_limits<qint64>::max();
     qint64 increment_ = 1;
     bool digitsOnly_ = false;
+    mutable int sampleWidth_ = -1; // for the font and style in force
 };
 
 // Decimal field. Value() is the typed number brought into range at once;
@@ -102,6 +109,10 @@ public:
 
     void stepBy(int steps) override;
 
+    // Wide enough for six digits in the field's font, however wide the font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void changed();
 
@@ -111,8 +122,10 @@ protected:
     void fixup(QString& input) const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    int sampleWidth() const;
     double clamped(double v) const;
     double stepped(int steps) const;
     QString display(double v) const;
@@ -122,4 +135,5 @@ private:
     double max_ = std::numeric_limits<double>::max();
     double increment_ = 1;
     int decimals_ = 2;
+    mutable int sampleWidth_ = -1; // for the font and style in force
 };

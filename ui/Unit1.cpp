@@ -7,7 +7,11 @@
 #include "help/THelpBrowser.h"
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
+#include "resources/DataLocations.h"
+#include "ui/DesignMinimums.h"
+#include "ui/GroupBoxTitles.h"
 #include "ui/Hints.h"
+#include "ui/NetworkFileCommands.h"
 #include "ui/NetworkModel.h"
 #include "ui/NetworkPages.h"
 #include "ui/OpenEdits.h"
@@ -21,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -55,6 +60,7 @@ void PrepareApplication() {
     }();
     (void)fontsSubstituted;
     InstallHints();
+    KeepGroupBoxContentsBelowTitles();
 }
 
 QIcon ApplicationIcon() {
@@ -96,6 +102,7 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     connect(sSkinManager1, &SkinManager::stateChanged, this, &TForm1::showStylingState);
     showStylingState();
     connect(sSkinProvider1, &TsSkinProvider::titleChanged, this, &TForm1::updateTitle);
+    connect(networkPages_->Files(), &NetworkFileCommands::titleChanged, this, &TForm1::updateTitle);
     updateTitle();
     // The help strip keeps the colour of the help pages under any style.
     QPalette strip = ui->sPanel8->palette();
@@ -103,9 +110,12 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     ui->sPanel8->setPalette(strip);
     Localizer::Instance().TranslateNewWindow(this);
     // The window never gets smaller than its design size or than what its
-    // texts need in the current font, style and language: the top layout
-    // keeps the minimum up to date.
+    // texts need in the current font, style and language: the design sizes
+    // of the blocks give way to their contents, and the top layout keeps the
+    // window's minimum up to date.
     ensurePolished();
+    designMinimums_ = new DesignMinimums(this);
+    designMinimums_->update();
     layout()->activate();
     resize(size().expandedTo(minimumSize()));
     Form1 = this;
@@ -120,12 +130,7 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     ui->sPageControl1->tabBar()->installEventFilter(this);
     connectHandlers();
 
-    // Centred on the screen at every start; the size is not kept.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed = geometry();
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    centreOnScreen();
 
     FormCreate(applicationDirectory);
 }
@@ -216,7 +221,15 @@ void TForm1::FormCreate(const QString& applicationDirectory) {
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     applicationDirectory_ = dir;
+    // Beside the executable as always; an installed program keeps its styles
+    // in its data folder.
     skinDirectory_ = applicationDirectory_ + QStringLiteral("Styles");
+    if (!QFileInfo(skinDirectory_).isDir()) {
+        const QString installed =
+            FindDataDirectory(applicationDirectory_, QStringLiteral("Styles"));
+        if (!installed.isEmpty())
+            skinDirectory_ = installed;
+    }
     sSkinManager1->setSkinDirectory(skinDirectory_);
     // The list offers the styles of that folder also to the wheel and the
     // keys, before it first drops down.
@@ -264,6 +277,11 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         FormShow();
+        // The window opens at the size its fonts, language and results need,
+        // or at its design size, centred; it does not change size in sight.
+        designMinimums_->settle();
+        resize(minimumSize());
+        centreOnScreen();
         // Long material names show from their start, not their end.
         ui->sComboBox3->lineEdit()->setCursorPosition(0);
         ui->sComboBox1->lineEdit()->setCursorPosition(0);
@@ -431,8 +449,21 @@ void TForm1::restoreDesignFonts() {
             widget->setFont(designFont);
 }
 
+void TForm1::centreOnScreen() {
+    // Centred on the screen at every start; the size is not kept.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect placed = geometry();
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+}
+
 void TForm1::updateTitle() {
-    setWindowTitle(sSkinProvider1->title(caption_));
+    QString title = sSkinProvider1->title(caption_);
+    // The network file being worked on goes first, as in any document window.
+    if (const QString file = networkPages_->Files()->TitleName(); !file.isEmpty())
+        title = file + QStringLiteral(" - ") + title;
+    setWindowTitle(title);
 }
 
 void TForm1::sRadioButton7Click() {

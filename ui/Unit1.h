@@ -13,6 +13,8 @@
 //                    emits changed() once per text change;
 //   ProgramNumberFormat  the user's decimal separator, read once;
 //   Hints            rich-text tool tips for every control with a hint;
+//   DesignMinimums   the blocks' design sizes as minimums that their texts
+//                    can enlarge, so the window fits any font and language;
 //   THelpBrowser     the help page viewer (help/);
 //   settings/        OpenConfig and SaveConfig over the INI file;
 //   language/        the localizer that translates the window by control name;
@@ -40,6 +42,7 @@
 #include <utility>
 #include <vector>
 
+class DesignMinimums;
 class NetworkModel;
 class NetworkPages;
 class QLabel;
@@ -151,6 +154,7 @@ private:
     void updateTitle();
     void showStylingState();
     void restoreDesignFonts();
+    void centreOnScreen();
 
     void connectHandlers();
     void writeLabels(const calc::LabelWrites& writes);
@@ -161,6 +165,8 @@ private:
     int hoveredTab_ = -1;
     // The fonts of the form, as built, for every control.
     std::vector<std::pair<QPointer<QWidget>, QFont>> designFonts_;
+    // Keeps the blocks' design sizes as minimums that their texts can enlarge.
+    DesignMinimums* designMinimums_ = nullptr;
     NetworkModel* network_ = nullptr;
     NetworkPages* networkPages_ = nullptr;
     // Output labels of the three pages, looked up once.

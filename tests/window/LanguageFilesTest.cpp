@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -29,7 +28,7 @@ namespace {
 // The files of the source tree, not the copies the build made at configure
 // time, so a stale copy cannot hide a missing entry.
 QString LanguageDir() {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath("../../lang");
+    return QString::fromUtf8(BRIMSOTA_LANG_DIR);
 }
 
 std::string Key(const lang::ControlText& t) {

@@ -1,7 +1,10 @@
 // Window tests run offscreen; a modal dialog that appears fails the test
-// instead of waiting for a click that never comes.
+// instead of waiting for a click that never comes. The user's configuration
+// folder is a temporary one, so no test writes settings into the real one.
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -9,6 +12,8 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

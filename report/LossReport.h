@@ -1,0 +1,39 @@
+#pragma once
+
+// The report for the general meeting: the heading, the balance of the
+// network with its picture, every line in a section of its own with the
+// values its page shows (and a trunk line's trace), the method with the help
+// book's formulas, and a line for the signature; A4 portrait, pages numbered.
+// Built from the network's data by running the calculators (never from the
+// window's labels), in the language of the resource strings, and only when
+// asked for.
+
+#include "calc/Balance.h"
+#include "calc/Network.h"
+#include "calc/ReportContent.h"
+
+#include <QByteArray>
+#include <QDate>
+
+#include <vector>
+
+class QPagedPaintDevice;
+
+class LossReport {
+public:
+    LossReport(const std::vector<calc::NetworkLine>& lines, const calc::BalanceInputs& balance,
+               const calc::NumberFormat& fmt, QDate date = QDate::currentDate());
+
+    const calc::NetworkReport& Content() const { return content_; }
+
+    // Sets the device to A4 portrait, paints every page on it and returns the
+    // page count (0 when the device could not be painted on).
+    int Print(QPagedPaintDevice& device) const;
+
+    // The report as a PDF document.
+    QByteArray Pdf() const;
+
+private:
+    calc::NetworkReport content_;
+    QDate date_;
+};

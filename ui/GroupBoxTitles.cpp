@@ -1,0 +1,86 @@
+#include "ui/GroupBoxTitles.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
+
+namespace {
+
+// Between the title and the first row, as the design has it.
+constexpr int kGap = 2;
+
+// As the group box fills it for its style.
+QStyleOptionGroupBox TitleOption(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    return option;
+}
+
+void FitTitle(QGroupBox* box) {
+    if (box->title().isEmpty())
+        return;
+    const QStyleOptionGroupBox option = TitleOption(box);
+    const QRect title = GroupBoxTitleRect(box);
+    const QRect contents = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                        QStyle::SC_GroupBoxContents, box);
+    const int top = std::max(contents.top() - option.rect.top(), title.bottom() + 1 + kGap);
+    QMargins margins = box->contentsMargins();
+    if (margins.top() != top) {
+        margins.setTop(top);
+        box->setContentsMargins(margins);
+    }
+}
+
+class TitleFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The group box sets its margins from the style on these; the fit
+        // follows every time.
+        switch (event->type()) {
+        case QEvent::ContentsRectChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            if (auto* box = qobject_cast<QGroupBox*>(watched))
+                FitTitle(box);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+QRect GroupBoxTitleRect(const QGroupBox* box) {
+    if (box->title().isEmpty())
+        return {};
+    const QStyleOptionGroupBox option = TitleOption(box);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                        box);
+}
+
+void KeepGroupBoxContentsBelowTitles() {
+    // Owned by the application; gone with it.
+    static QPointer<TitleFilter> filter;
+    if (filter)
+        return;
+    filter = new TitleFilter(qApp);
+    qApp->installEventFilter(filter);
+}
