@@ -274,6 +274,24 @@ void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::
     for (const std::string& section : doc.Sections())
         if (const int id = LineId(section); id > 0 && !ids.count(id))
             doc.RemoveSection(section);
+    // A line keeps its section where it stands, and a new one goes to the
+    // end; where that would not give the network's order (the sections of
+    // another network's lines), the line sections are written anew in order.
+    std::vector<int> written; // the order the sections would have
+    for (const std::string& section : doc.Sections())
+        if (const int id = LineId(section); id > 0)
+            written.push_back(id);
+    const std::size_t kept = written.size();
+    std::vector<int> inNetwork;
+    for (const calc::NetworkLine& line : network.lines) {
+        inNetwork.push_back(line.id);
+        if (std::find(written.begin(), written.begin() + kept, line.id) == written.begin() + kept)
+            written.push_back(line.id);
+    }
+    if (written != inNetwork)
+        for (const std::string& section : doc.Sections())
+            if (LineId(section) > 0)
+                doc.RemoveSection(section);
 
     Writer balance(doc, kBalanceSection, fmt);
     const calc::BalanceInputs& in = network.balance;
