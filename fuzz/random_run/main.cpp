@@ -19,7 +19,10 @@
 #include "RandomUser.h"
 #include "WindowChecks.h"
 
+#include "report/LossReport.h"
+#include "report/ReportPreview.h"
 #include "settings/SettingsMessage.h"
+#include "ui/FileChoice.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/Unit1.h"
 #include "ui/UserQuestion.h"
@@ -27,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +119,20 @@ public:
             Log(lastAction_, std::string(yes ? "yes" : "no") + " to \"" + text.toStdString() + '"');
             return yes;
         });
+        // A file dialog: cancelled, or a file of the run's own folder.
+        SetFileChoiceHook([this](QWidget*, const FileChoiceRequest& request) {
+            const QString chosen = ChooseFile(request);
+            Log(lastAction_, "file dialog \"" + request.title.toStdString() +
+                                 "\": " + (chosen.isEmpty() ? "cancelled" : chosen.toStdString()));
+            return chosen;
+        });
+        // The report's preview closed at once, sometimes after its PDF was made.
+        SetReportPreviewHook([this](QWidget*, const LossReport& report, const QString&) {
+            const bool pdf = std::bernoulli_distribution(0.3)(random_);
+            Log(lastAction_, pdf ? "report made as PDF" : "report preview closed");
+            if (pdf && report.Pdf().isEmpty())
+                reportProblem_ = "the report made an empty PDF";
+        });
         // Any other box would wait for a click that never comes.
         QTimer modalGuard;
         QObject::connect(&modalGuard, &QTimer::timeout, [&problem] {
@@ -139,6 +157,8 @@ public:
                 Log(n, user_.Act(form_.get()));
                 QCoreApplication::processEvents();
             }
+            if (problem.empty())
+                problem = reportProblem_;
             if (problem.empty())
                 problem = CheckShownTexts(form_.get());
             if (problem.empty())
@@ -166,6 +186,30 @@ public:
     }
 
 private:
+    // Half the time the user cancels; else a file of the folder "files" that
+    // fits the dialog's filter, or for saving one of two names there.
+    QString ChooseFile(const FileChoiceRequest& request) {
+        const QDir files(QDir(folder_).filePath("files"));
+        if (!files.exists() && !QDir().mkpath(files.path()))
+            return {};
+        if (std::bernoulli_distribution(0.5)(random_))
+            return {};
+        static const QRegularExpression pattern(QStringLiteral("\\*\\.[A-Za-z0-9]+"));
+        QStringList patterns;
+        for (auto it = pattern.globalMatch(request.filter); it.hasNext();)
+            patterns << it.next().captured();
+        if (request.kind == FileChoiceRequest::Save) {
+            const QString suffix = patterns.isEmpty() ? QString() : patterns.first().mid(1);
+            const int which = std::uniform_int_distribution<int>(1, 2)(random_);
+            return files.filePath(QStringLiteral("file%1").arg(which) + suffix);
+        }
+        const QStringList found = files.entryList(patterns, QDir::Files, QDir::Name);
+        if (found.isEmpty())
+            return {};
+        const int which = std::uniform_int_distribution<int>(0, int(found.size()) - 1)(random_);
+        return files.filePath(found.at(which));
+    }
+
     long NextRestart() { return std::uniform_int_distribution<long>(100, 400)(random_); }
 
     void Start() {
@@ -213,6 +257,7 @@ private:
     std::deque<std::string> recent_;
     long lastAction_ = 0;
     long restarts_ = 0;
+    std::string reportProblem_;
 };
 
 } // namespace
