@@ -16,7 +16,7 @@ BUILD_DIR ?= build
 # three font families, the desktop-file validators and the start of an
 # installed copy under Xvfb).
 PACKAGES := cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins \
-            libqt6printsupport6 libgl-dev libvulkan-dev libgtest-dev \
+            qt6-charts-dev libqt6printsupport6 libgl-dev libvulkan-dev libgtest-dev \
             fonts-dejavu-core fonts-liberation2 fonts-noto-core \
             desktop-file-utils appstream xvfb xauth x11-utils poppler-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev pkg-config

@@ -105,6 +105,7 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     out.Rounded(kAllLosses, allLosses, 2);
     run.losses = allLosses;
     out.Rounded(kBranchPercent, branchPercent, 2);
+    run.linePercent = branchPercent;
 
     if (!Accepted(in.powerAll))
         return fail();

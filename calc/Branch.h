@@ -33,6 +33,9 @@ struct BranchRun {
     // The energy lost in all like branches that the page shows as "Потеряно",
     // unrounded; none when the run stopped before it.
     std::optional<double> losses;
+    // The same as a percentage of the branches' consumption (block 4); none
+    // when the run stopped before it.
+    std::optional<double> linePercent;
 };
 
 BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt);

@@ -32,6 +32,9 @@ struct NetworkLine {
     TrunkLineInputs trunk;   // Trunk
     BranchInputs branch;     // Branches, Lighting
     double manualLosses = 0; // Manual, kWh
+    // Trunk, Branches, Lighting: what re-wiring the line with another wire
+    // would cost, roubles, for the payback of a thicker wire; 0 when not given.
+    double rewiringCost = 0;
     bool operator==(const NetworkLine&) const = default;
 };
 

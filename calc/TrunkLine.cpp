@@ -131,6 +131,7 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
     run.losses = losses;
     const double limitedPercent = static_cast<double>(static_cast<LD>(losses) / power * 100);
     out.Rounded(kLinePercent, limitedPercent, 2);
+    run.linePercent = limitedPercent;
 
     if (!Accepted(in.powerAll))
         return fail();

@@ -38,6 +38,9 @@ struct TrunkLineRun {
     // The energy lost that the page shows as "Потеряно" (after the limit),
     // unrounded; none when the run stopped before it.
     std::optional<double> losses;
+    // The same as a percentage of the line's consumption, as the page shows it
+    // under "Потеряно"; none when the run stopped before it.
+    std::optional<double> linePercent;
 };
 
 TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt);

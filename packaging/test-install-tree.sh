@@ -20,6 +20,10 @@ for path in bin/brimsota share/brimsota/Бримсота.en.lng share/brimsota/S
     share/icons/hicolor/256x256/apps/org.brimsota.brimsota.png; do
     [ -e "$work/prefix/$path" ] || { echo "test-install-tree: $path not installed" >&2; exit 1; }
 done
+# The chart module, where the program looks for it from its bin folder.
+modules=$(cd "$work/prefix/bin" && echo ../lib*/brimsota/libbrimsota_charts.so)
+[ -e "$work/prefix/bin/$modules" ] ||
+    { echo "test-install-tree: the chart module is not installed" >&2; exit 1; }
 
 mkdir "$work/home"
 env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$work/home" \

@@ -1,8 +1,12 @@
 #include "report/LossReport.h"
 
+#include "calc/CrossSectionChoice.h"
+#include "calc/OutputText.h"
 #include "report/ReportLayout.h"
 #include "resources/ResourceStrings.h"
 #include "ui/BalancePicture.h"
+#include "ui/ChartModule.h"
+#include "ui/CrossSectionChart.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -138,9 +142,49 @@ void BalanceSections(report::Document& doc, const calc::NetworkReport& c) {
     Lines(explanation, b.explanation);
 }
 
+// What other wires would lose: the table of the cross-section window, the
+// cost of re-wiring it counts with, and the chart.
+void CrossSectionBlocks(Section& s, const calc::NetworkLine& line, double tariff,
+                        const calc::NumberFormat& fmt) {
+    const calc::CrossSectionChoice choice = calc::ChooseCrossSection(line, tariff, fmt);
+    if (choice.points.empty())
+        return;
+    Heading(s, R(Str::ReportCrossSectionHeading), 9.5, 2);
+    const double shares[] = {0.09, 0.12, 0.12, 0.12, 0.14, 0.14, 0.14, 0.13};
+    const Str headings[] = {Str::ChoiceColumnCrossSection,  Str::ChoiceColumnLosses,
+                            Str::ChoiceColumnPercent,       Str::ChoiceColumnCost,
+                            Str::ChoiceColumnSaving,        Str::ChoiceColumnSavingCost,
+                            Str::ChoiceColumnSavingPerYear, Str::ChoiceColumnPayback};
+    std::vector<RowBlock::Cell> heading;
+    for (std::size_t c = 0; c < std::size(headings); ++c)
+        heading.push_back({R(headings[c]), shares[c], Qt::AlignRight});
+    s.Add<RowBlock>(heading, Small(), true);
+    for (std::size_t i = 0; i < choice.points.size(); ++i) {
+        const calc::ChoiceRow row = calc::ChoiceRowTexts(choice, i, fmt);
+        std::vector<RowBlock::Cell> cells;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            cells.push_back({Q(row[c]), shares[c], Qt::AlignRight});
+        // The line's own wire in bold, as in the window.
+        s.Add<RowBlock>(cells, choice.points[i].own ? Font(7.5, true) : Small(), true);
+    }
+    ValueRows(s, {{res::Get(Str::ReportRewiringCost),
+                   line.rewiringCost > 0 ? calc::LabelRounded(line.rewiringCost, 2, fmt) : "-",
+                   res::Get(Str::BalanceUnitRoubles)}});
+    if (choice.period)
+        s.Add<TextBlock>(Q(res::Get(Str::ReportCrossSectionNote, {std::to_string(*choice.period)})),
+                         Small(), Qt::AlignLeft, 1, 1);
+    if (!ChartEngine())
+        return; // the table says it all
+    s.Add<report::PaintedBlock>(70, [line, tariff, fmt](QPainter& painter, const QRectF& area) {
+        PaintCrossSectionChart(painter, area.adjusted(0, 1, 0, 0), line, tariff, Font(8),
+                               PrintPalette(), fmt);
+    });
+}
+
 // The first line's section carries the chapter's heading, so the two share a page.
 void LineSection(report::Document& doc, const calc::LineReport& line, const QString& number,
-                 bool first) {
+                 bool first, const calc::NetworkLine* crossSections, double tariff,
+                 const calc::NumberFormat& fmt) {
     Section& s = doc.NewSection();
     if (first) {
         Heading(s, QStringLiteral("2. ") + R(Str::ReportLinesHeading), 13, 0);
@@ -153,6 +197,8 @@ void LineSection(report::Document& doc, const calc::LineReport& line, const QStr
             Heading(s, Q(group.title), 9.5, 1.5);
         ValueRows(s, group.rows);
     }
+    if (crossSections)
+        CrossSectionBlocks(s, *crossSections, tariff, fmt);
     if (!line.trace.empty()) {
         Heading(s, R(Str::ReportTraceHeading), 9.5, 2);
         Lines(s, line.trace);
@@ -210,7 +256,7 @@ void SignatureSection(report::Document& doc) {
 LossReport::LossReport(const std::vector<calc::NetworkLine>& lines,
                        const calc::BalanceInputs& balance, const calc::NumberFormat& fmt,
                        QDate date)
-    : content_(calc::DescribeNetwork(lines, balance, fmt)), date_(date) {}
+    : content_(calc::DescribeNetwork(lines, balance, fmt)), lines_(lines), fmt_(fmt), date_(date) {}
 
 int LossReport::Print(QPagedPaintDevice& device) const {
     report::Document doc;
@@ -233,7 +279,8 @@ int LossReport::Print(QPagedPaintDevice& device) const {
     BalanceSections(doc, content_);
 
     for (std::size_t i = 0; i < content_.lines.size(); ++i)
-        LineSection(doc, content_.lines[i], QStringLiteral("2.%1.").arg(i + 1), i == 0);
+        LineSection(doc, content_.lines[i], QStringLiteral("2.%1.").arg(i + 1), i == 0,
+                    crossSections_ ? &lines_[i] : nullptr, content_.inputs.tariff, fmt_);
 
     MethodSection(doc, content_.method);
     SignatureSection(doc);

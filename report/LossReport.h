@@ -26,6 +26,12 @@ public:
 
     const calc::NetworkReport& Content() const { return content_; }
 
+    // Whether the section of each trunk and branch line also compares the
+    // standard cross-sections of its wire: the table of the cross-section
+    // window and its chart. Off unless asked for.
+    void SetCrossSections(bool on) { crossSections_ = on; }
+    bool CrossSections() const { return crossSections_; }
+
     // Sets the device to A4 portrait, paints every page on it and returns the
     // page count (0 when the device could not be painted on).
     int Print(QPagedPaintDevice& device) const;
@@ -35,5 +41,8 @@ public:
 
 private:
     calc::NetworkReport content_;
+    std::vector<calc::NetworkLine> lines_; // beside content_.lines
+    calc::NumberFormat fmt_;
     QDate date_;
+    bool crossSections_ = false;
 };

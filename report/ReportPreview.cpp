@@ -5,6 +5,7 @@
 #include "settings/SettingsMessage.h"
 #include "ui/FileChoice.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -55,6 +56,15 @@ ReportPreview::ReportPreview(LossReport report, QString suggestedPdf, QWidget* p
     QPushButton* zoomIn = Button(this, "ReportZoomInButton", res::Str::PreviewZoomIn);
     QPushButton* fit = Button(this, "ReportFitWidthButton", res::Str::PreviewFitWidth);
     QPushButton* close = Button(this, "ReportCloseButton", res::Str::PreviewClose);
+    // Asked for here: a page or two more for every line.
+    auto* crossSections = new QCheckBox(R(res::Str::PreviewCrossSections), this);
+    crossSections->setObjectName(QStringLiteral("ReportCrossSectionsOption"));
+    crossSections->setToolTip(R(res::Str::PreviewCrossSectionsHint));
+    crossSections->setChecked(report_.CrossSections());
+    connect(crossSections, &QCheckBox::toggled, this, [this](bool on) {
+        report_.SetCrossSections(on);
+        pages_->updatePreview();
+    });
     connect(print, &QPushButton::clicked, this, &ReportPreview::PrintReport);
     connect(save, &QPushButton::clicked, this, &ReportPreview::SavePdf);
     connect(zoomOut, &QPushButton::clicked, pages_, [this] { pages_->zoomOut(); });
@@ -65,6 +75,8 @@ ReportPreview::ReportPreview(LossReport report, QString suggestedPdf, QWidget* p
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {print, save, zoomOut, zoomIn, fit})
         buttons->addWidget(button);
+    buttons->addSpacing(12);
+    buttons->addWidget(crossSections);
     buttons->addStretch(1);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);

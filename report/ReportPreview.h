@@ -26,6 +26,8 @@ public:
     bool SavePdf();
     void PrintReport();
 
+    const LossReport& Report() const { return report_; }
+
 private:
     LossReport report_;
     QString suggestedPdf_;

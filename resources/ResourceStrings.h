@@ -102,6 +102,25 @@ enum class Str {
     PictureTechnical,
     PictureUnexplained,
     PictureTolerance,
+    // The choice of a cross-section: its table (headings of two lines), payback
+    // and chart
+    ChoiceColumnCrossSection,
+    ChoiceColumnLosses,
+    ChoiceColumnPercent,
+    ChoiceColumnCost,
+    ChoiceColumnSaving,
+    ChoiceColumnSavingCost,
+    ChoiceColumnSavingPerYear,
+    ChoiceColumnPayback,
+    ChoicePaybackNever,
+    ChoiceChartTitle,
+    ChoiceChartStopped,
+    ChoiceAxisCrossSection,
+    ChoiceAxisLosses,
+    ChoiceAxisCost,
+    ChoiceLegendOwn,
+    ChoiceLegendOther,
+    ChoiceChartMissing,
     // The report: headings, captions and units of every value, method, signature
     ReportTitle,
     ReportCommunity,
@@ -231,6 +250,12 @@ enum class Str {
     PreviewZoomOut,
     PreviewFitWidth,
     PreviewClose,
+    // The comparison of cross-sections in a line's section of the report
+    PreviewCrossSections,
+    PreviewCrossSectionsHint,
+    ReportCrossSectionHeading,
+    ReportRewiringCost,
+    ReportCrossSectionNote,
     Count
 };
 

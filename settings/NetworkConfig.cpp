@@ -23,9 +23,11 @@ constexpr const char* kFileChangedKey = "FileChanged";
 
 bool IsFirstStartForm(const StoredNetwork& n) {
     const auto defaults = NetworkModel::DefaultLines({}, {});
-    return n.lines.size() == 2 && n.lines[0].kind == defaults[0].kind &&
-           n.lines[0].name == defaults[0].name && n.lines[1].kind == defaults[1].kind &&
-           n.lines[1].name == defaults[1].name && n.balance == calc::BalanceInputs{};
+    const auto same = [&](std::size_t i) {
+        return n.lines[i].kind == defaults[i].kind && n.lines[i].name == defaults[i].name &&
+               n.lines[i].rewiringCost == defaults[i].rewiringCost;
+    };
+    return n.lines.size() == 2 && same(0) && same(1) && n.balance == calc::BalanceInputs{};
 }
 
 } // namespace

@@ -15,6 +15,7 @@ using calc::LineKind;
 constexpr const char* kName = "Name";
 constexpr const char* kKind = "Kind";
 constexpr const char* kLosses = "Losses";
+constexpr const char* kRewiringCost = "RewiringCost";
 constexpr const char* kTrunkSelected = "TrunkLine";
 constexpr const char* kBranchSelected = "BranchLine";
 constexpr std::string_view kLinePrefix = "line_"; // folded
@@ -262,6 +263,8 @@ StoredNetwork ReadNetwork(const ini::Document& doc, const std::string& decimalSe
             line.manualLosses = std::max(r.Decimal(kLosses, 0), 0.0);
             break;
         }
+        if (calc::PageOf(line.kind) != calc::LinePage::None)
+            line.rewiringCost = std::max(r.Decimal(kRewiringCost, 0), 0.0);
         network.lines.push_back(std::move(line));
     }
     return network;
@@ -322,6 +325,8 @@ void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::
             w.Decimal(kLosses, line.manualLosses);
             break;
         }
+        if (calc::PageOf(line.kind) != calc::LinePage::None)
+            w.Decimal(kRewiringCost, line.rewiringCost);
     }
 }
 

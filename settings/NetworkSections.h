@@ -3,7 +3,8 @@
 // The network in an INI document: the balance inputs in [BALANCE], the line
 // each calculator page edits in [NETWORK], and every line in a section
 // [LINE_<id>] of its own, in network order, its inputs under the keys of the
-// page sections ([INTERFACE_380], [INTERFACE_220]). Used by the settings file
+// page sections ([INTERFACE_380], [INTERFACE_220]) and, for a trunk or branch
+// line, the cost of re-wiring it (RewiringCost). Used by the settings file
 // and by network files. Plain C++ (no Qt).
 //
 // Reading never fails: a damaged entry takes its default, a damaged line

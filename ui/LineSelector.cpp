@@ -37,7 +37,7 @@ LineSelector::LineSelector(LinePage page, NetworkModel* model, QWidget* parent)
     names_->setObjectName(prefix + QStringLiteral("LineName"));
     names_->setEditable(true);
     names_->setInsertPolicy(QComboBox::NoInsert);
-    names_->setMinimumContentsLength(24);
+    names_->setMinimumContentsLength(16); // room for a command or two at the right end
     names_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     names_->setToolTip(QStringLiteral(
         "Линия сети, которую показывает страница.<br>\r\n<i>Название можно изменить: под ним "
@@ -50,6 +50,10 @@ LineSelector::LineSelector(LinePage page, NetworkModel* model, QWidget* parent)
         kind_->setToolTip(
             QStringLiteral("Группа одинаковых отводов к домам или линия уличного освещения"));
         lang::MarkUntranslated(kind_); // filled from the resource strings
+        // As wide as its longest entry in the font of the moment: a combo box
+        // keeps the minimum of its first font, which a crowded strip would
+        // squeeze it to.
+        kind_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 
     add_ = new QPushButton(QStringLiteral("Добавить линию"), this);

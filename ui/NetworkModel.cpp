@@ -167,6 +167,17 @@ void NetworkModel::SetManualLosses(int id, double kWh) {
         emit edited();
 }
 
+void NetworkModel::SetRewiringCost(int id, double roubles) {
+    const int i = IndexOf(id);
+    if (i < 0)
+        return;
+    calc::NetworkLine& line = lines_[static_cast<std::size_t>(i)];
+    if (calc::PageOf(line.kind) == LinePage::None || line.rewiringCost == roubles)
+        return;
+    line.rewiringCost = roubles;
+    emit lineChanged(id);
+}
+
 void NetworkModel::Select(LinePage page, int id) {
     const calc::NetworkLine* line = Line(id);
     if (!line || calc::PageOf(line->kind) != page || Selected(page) == id)

@@ -53,6 +53,8 @@ public:
     // Only between the kinds of one page.
     void SetKind(int id, calc::LineKind kind);
     void SetManualLosses(int id, double kWh);
+    // What re-wiring a trunk or branch line would cost, roubles.
+    void SetRewiringCost(int id, double roubles);
     void Select(calc::LinePage page, int id);
     void UpdateTrunk(const calc::TrunkLineInputs& in, std::optional<double> losses);
     void UpdateBranch(const calc::BranchInputs& in, std::optional<double> losses);

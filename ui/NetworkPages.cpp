@@ -3,6 +3,7 @@
 #include "help/THelpBrowser.h"
 #include "settings/KeyTable.h"
 #include "ui/BalancePage.h"
+#include "ui/CrossSectionDialog.h"
 #include "ui/LineSelector.h"
 #include "ui/NetworkFileBar.h"
 #include "ui/NetworkFileCommands.h"
@@ -29,10 +30,20 @@ void InsertAtTop(QWidget* page, QWidget* strip) {
         layout->insertWidget(0, strip);
 }
 
+QPushButton* CrossSectionButton(const char* name) {
+    auto* button = new QPushButton(QStringLiteral("Подобрать сечение…"));
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QStringLiteral(
+        "Что сэкономил бы провод большего сечения: потери этой линии при каждом стандартном "
+        "сечении СИП,<br>\r\n<i>их стоимость по тарифу, экономия и срок окупаемости замены "
+        "провода.</i>"));
+    return button;
+}
+
 } // namespace
 
 NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
-    : QObject(form), ui_(ui), model_(model) {
+    : QObject(form), form_(form), ui_(ui), model_(model) {
     model_->Reset(NetworkModel::DefaultLines(ReadTrunkPage(ui_), ReadBranchPage(ui_)), 1, 2, {});
 
     trunkSelector_ = new LineSelector(LinePage::Trunk, model_, ui_.sTabSheet1);
@@ -50,6 +61,14 @@ NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
 
     for (LineSelector* selector : {trunkSelector_, branchSelector_})
         connect(selector, &LineSelector::addRequested, this, &NetworkPages::AddLine);
+    QPushButton* trunkCrossSection = CrossSectionButton("TrunkCrossSectionButton");
+    trunkSelector_->AddCommand(trunkCrossSection);
+    connect(trunkCrossSection, &QPushButton::clicked, this,
+            [this] { OpenCrossSection(LinePage::Trunk); });
+    QPushButton* branchCrossSection = CrossSectionButton("BranchCrossSectionButton");
+    branchSelector_->AddCommand(branchCrossSection);
+    connect(branchCrossSection, &QPushButton::clicked, this,
+            [this] { OpenCrossSection(LinePage::Branch); });
     connect(model_, &NetworkModel::selectionChanged, this, &NetworkPages::LoadLine);
     connect(balance_, &BalancePage::openLineRequested, this, &NetworkPages::OpenLine);
     connect(balance_, &BalancePage::helpRequested, this, &NetworkPages::OpenHelp);
@@ -113,6 +132,12 @@ void NetworkPages::AddLine(LinePage page) {
     }
     line.name = model_->NewName(line.kind);
     model_->Select(page, model_->AddLine(line));
+}
+
+void NetworkPages::OpenCrossSection(LinePage page) {
+    if (!crossSection_)
+        crossSection_ = new CrossSectionDialog(model_, form_);
+    crossSection_->ShowFor(page);
 }
 
 void NetworkPages::OpenLine(int id) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class BalancePage;
+class CrossSectionDialog;
 class LineSelector;
 class NetworkFileCommands;
 class NetworkModel;
@@ -39,15 +40,21 @@ public:
     void OpenLine(int id);
     // A new line of the page's kind, with the page's design values, shown in the page.
     void AddLine(calc::LinePage page);
+    // The window that compares the cross-sections of the line a page shows;
+    // made when it is first opened.
+    void OpenCrossSection(calc::LinePage page);
+    CrossSectionDialog* CrossSection() const { return crossSection_; }
 
 private:
     void LoadLine(calc::LinePage page);
     void OpenHelp(const QString& page);
 
+    QWidget* form_;
     Ui::TForm1& ui_;
     NetworkModel* model_;
     LineSelector* trunkSelector_ = nullptr;
     LineSelector* branchSelector_ = nullptr;
     BalancePage* balance_ = nullptr;
+    CrossSectionDialog* crossSection_ = nullptr;
     NetworkFileCommands* files_ = nullptr;
 };

@@ -135,4 +135,33 @@ TEST(NetworkSections, ThousandLinesGoThroughTheFileUnchanged) {
     EXPECT_EQ(again.Bytes(), bytes);
 }
 
+TEST(NetworkSections, RewiringCostIsKeptPerTrunkAndBranchLine) {
+    settings::StoredNetwork n = Sample();
+    n.lines[0].rewiringCost = 250000.5; // the trunk line
+    n.lines[2].rewiringCost = 1e6;      // the lighting line
+    ini::Document doc;
+    settings::WriteNetwork(doc, n, Comma());
+    const std::string bytes = doc.Bytes();
+    EXPECT_NE(bytes.find("PowerAll=54000\nRewiringCost=250000,5\n"), std::string::npos);
+    // A line typed in by hand has no wire to replace.
+    EXPECT_NE(bytes.find("Kind=Manual\nLosses=1234,5678\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("Losses=1234,5678\nRewiringCost"), std::string::npos);
+
+    const auto read = settings::ReadNetwork(ini::Document::Parse(bytes), ".");
+    ASSERT_EQ(read.lines.size(), 4u);
+    const double expected[] = {250000.5, 0, 1e6, 0};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(read.lines[i].rewiringCost, expected[i]) << i;
+
+    // Damaged or negative: no cost given.
+    const auto damaged =
+        settings::ReadNetwork(ini::Document::Parse("[LINE_1]\nKind=Trunk\nRewiringCost=дорого\n"
+                                                   "[LINE_2]\nKind=Branches\nRewiringCost=-5\n"
+                                                   "[LINE_3]\nKind=Manual\nRewiringCost=7\n"),
+                              ",");
+    ASSERT_EQ(damaged.lines.size(), 3u);
+    for (const auto& line : damaged.lines)
+        EXPECT_EQ(line.rewiringCost, 0) << line.id;
+}
+
 } // namespace

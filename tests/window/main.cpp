@@ -2,6 +2,8 @@
 // instead of waiting for a click that never comes. The user's configuration
 // folder is a temporary one, so no test writes settings into the real one.
 
+#include "ui/ChartModule.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    AddChartModuleDirectory(QStringLiteral(BRIMSOTA_CHART_MODULE_DIR));
 
     QTimer modalGuard;
     QObject::connect(&modalGuard, &QTimer::timeout, [] {

@@ -1,10 +1,13 @@
 // Creates the main window offscreen with its built-in texts and writes every
-// translatable text of it, and every resource string, as a language file:
+// translatable text of it and of the windows it opens on demand, and every
+// resource string, as a language file:
 //   langdump [output.lng]      (standard output without an argument)
 
 #include "language/LanguageFile.h"
 #include "language/WindowTexts.h"
 #include "resources/ResourceStrings.h"
+#include "ui/ChartModule.h"
+#include "ui/CrossSectionDialog.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
         std::fputs("langdump: cannot make a temporary directory\n", stderr);
         return 1;
     }
-    const TForm1 window(empty.path() + QLatin1Char('/'));
+    TForm1 window(empty.path() + QLatin1Char('/'));
 
     for (int i = 0; i < res::Count(); ++i) {
         if (res::Get(res::Table()[i].id) != res::Table()[i].russian) {
@@ -39,7 +42,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const std::string text = lang::WriteLanguageFile(lang::DumpLanguage(&window, "Русский"));
+    lang::LanguageFile file = lang::DumpLanguage(&window, "Русский");
+    // Made after the main window's texts are taken: a child window's texts
+    // belong to its own section.
+    AddChartModuleDirectory(QStringLiteral(BRIMSOTA_CHART_MODULE_DIR));
+    CrossSectionDialog crossSection(window.Network(), &window);
+    file.windows[crossSection.objectName().toStdString()] = lang::TranslatableTexts(&crossSection);
+    const std::string text = lang::WriteLanguageFile(file);
 
     if (argc < 2) {
         std::fwrite(text.data(), 1, text.size(), stdout);
