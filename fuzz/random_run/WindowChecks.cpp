@@ -139,8 +139,10 @@ std::string CheckShownTexts(QWidget* window) {
     };
     if (bad(window->windowTitle()))
         return "the window's title shows \"" + Std(window->windowTitle()) + '"';
+    // The window's own labels and those of the windows it opened beside it,
+    // but not the hints.
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->window() == window && bad(label->text()))
+        if (label->window()->windowType() != Qt::ToolTip && bad(label->text()))
             return Std(label->objectName()) + " shows \"" + Std(label->text()) + '"';
     return {};
 }

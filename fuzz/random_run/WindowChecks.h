@@ -8,8 +8,9 @@
 
 class QWidget;
 
-// No text on show, the window's title included, holds a value that is not
-// a number (inf, NaN) or the text of an exception.
+// No label of the window or of a window it opened, and not the window's
+// title, holds a value that is not a number (inf, NaN) or the text of an
+// exception.
 std::string CheckShownTexts(QWidget* window);
 
 // Running the window's calculators again changes no text: every result
