@@ -1,9 +1,10 @@
 # Thin wrapper: `make run` starts the program, `make test` runs every test.
 # Both install the Debian packages the build needs when they are missing.
-# `make fuzz-short` runs each fuzz target for a few seconds under the address
-# and undefined-behaviour sanitizers (installing clang first); it is not part
-# of `make test`. `make test-windows` builds everything without Qt and its
-# tests for 64-bit Windows with MinGW-w64 and runs them under Wine.
+# `make fuzz-short` runs each fuzz target for a few seconds and the random run
+# of the window for a few thousand actions, under the address and
+# undefined-behaviour sanitizers (installing clang first); it is not part of
+# `make test`. `make test-windows` builds everything without Qt and its tests
+# for 64-bit Windows with MinGW-w64 and runs them under Wine.
 # `make run-smoke` starts the built program offscreen for a few seconds and
 # checks that it closes cleanly when asked to stop.
 # `make package` builds the Debian package build/brimsota_<version>_<arch>.deb;
@@ -81,7 +82,7 @@ package: build package-deps
 package-test: package package-test-deps
 	packaging/test-deb.sh $(BUILD_DIR)/brimsota_*.deb
 
-fuzz-short: fuzz-deps
+fuzz-short: deps fuzz-deps
 	bash fuzz/run.sh --short
 
 test-windows: windows-deps

@@ -21,6 +21,11 @@ constexpr const char* kAllLosses = "sLabel69";
 constexpr const char* kBranchPercent = "sLabel71";
 constexpr const char* kNetworkPercent = "sLabel55";
 
+// 0 or more, and the number the user typed.
+bool Accepted(const WholeNumber& n) {
+    return !n.beyond64Bits && n.value >= 0;
+}
+
 } // namespace
 
 BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
@@ -35,11 +40,12 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     if (!read || !(*read > 0))
         return fail();
     const double rho20 = *read;
-    if (!TemperatureAccepted(in.temperature))
+    if (in.temperature.beyond64Bits || !TemperatureAccepted(in.temperature.value))
         return fail();
+    const std::int64_t temperature = in.temperature.value;
     const double alpha = TemperatureCoefficient(rho20);
     out.Text(kAlpha, AlphaText(alpha, fmt));
-    const double rhoT = ResistivityAt(rho20, alpha, in.temperature);
+    const double rhoT = ResistivityAt(rho20, alpha, temperature);
     out.Rounded(kRhoT, rhoT, 4);
 
     const double crossSection = in.crossSection;
@@ -54,29 +60,29 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     out.Rounded(kR0, r0, 5);
 
     // Out along the phase wire and back along the neutral: twice the length.
-    if (in.length < 0)
+    if (!Accepted(in.length))
         return fail();
     const double k = in.coef1;
     if (!(k >= 1 && k <= 3))
         return fail();
-    const double resistance = static_cast<double>(2 * static_cast<LD>(in.length) * r0 / k);
+    const double resistance = static_cast<double>(2 * static_cast<LD>(in.length.value) * r0 / k);
     out.Rounded(kResistance, resistance, 3);
 
-    if (in.maxAmperage < 0)
+    if (!Accepted(in.maxAmperage))
         return fail();
-    const LD current = static_cast<LD>(in.maxAmperage);
+    const LD current = static_cast<LD>(in.maxAmperage.value);
     const double powerLoss = static_cast<double>(current * current * resistance);
     out.Rounded(kPowerLoss, powerLoss, 2);
 
     const double use = in.coef2;
     if (!(use >= 0 && use <= 1))
         return fail();
-    if (in.hours < 0 || in.hours > 24)
+    if (!Accepted(in.hours) || in.hours.value > 24)
         return fail();
-    if (in.period < 0)
+    if (!Accepted(in.period))
         return fail();
-    const LD hours = static_cast<LD>(in.hours);
-    const LD period = static_cast<LD>(in.period);
+    const LD hours = static_cast<LD>(in.hours.value);
+    const LD period = static_cast<LD>(in.period.value);
 
     double losses = static_cast<double>(hours * powerLoss * period * use / 1000);
     const double consumption =
@@ -87,24 +93,24 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     out.Rounded(kLosses, losses, 2);
     out.Rounded(kConsumption, consumption, 0);
 
-    if (in.amount < 0)
+    if (!Accepted(in.amount))
         return fail();
-    if (in.power < 0)
+    if (!Accepted(in.power))
         return fail();
-    const LD metered = static_cast<LD>(in.power);
-    double allLosses = static_cast<double>(static_cast<LD>(in.amount) * losses);
+    const LD metered = static_cast<LD>(in.power.value);
+    double allLosses = static_cast<double>(static_cast<LD>(in.amount.value) * losses);
     if (static_cast<LD>(allLosses) > metered)
-        allLosses = static_cast<double>(in.power);
+        allLosses = static_cast<double>(in.power.value);
     const double branchPercent = static_cast<double>(static_cast<LD>(allLosses) / metered * 100);
     out.Rounded(kAllLosses, allLosses, 2);
     run.losses = allLosses;
     out.Rounded(kBranchPercent, branchPercent, 2);
     run.linePercent = branchPercent;
 
-    if (in.powerAll < 0)
+    if (!Accepted(in.powerAll))
         return fail();
     const double networkPercent =
-        static_cast<double>(static_cast<LD>(allLosses) / in.powerAll * 100);
+        static_cast<double>(static_cast<LD>(allLosses) / in.powerAll.value * 100);
     out.Rounded(kNetworkPercent, networkPercent, 2);
     return run;
 }

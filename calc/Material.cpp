@@ -35,13 +35,20 @@ std::optional<double> ParsePlain(const std::string& plain) {
 std::string ExtractNumber(std::string_view text, std::string_view separator) {
     std::string out;
     bool digitSeen = false;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // The user's own separator counts as a mark too where it is another
+        // character ("٫"): dropped, it would join the digits around it.
+        const bool own = !separator.empty() && !IsDigit(separator[0]) &&
+                         text.compare(i, separator.size(), separator) == 0;
         if (IsDigit(c)) {
             digitSeen = true;
             out += c;
-        } else if ((c == ',' || c == '.') && digitSeen) {
+        } else if ((c == ',' || c == '.' || own) && digitSeen) {
             out += separator;
         }
+        if (own)
+            i += separator.size() - 1;
     }
     return out;
 }

@@ -11,8 +11,9 @@
 
 namespace calc {
 
-// Keeps the digits of the text in their order; every "," or "." after the
-// first digit becomes `separator`; everything else is dropped.
+// Keeps the digits of the text in their order; every "," or "." (or
+// `separator` itself) after the first digit becomes `separator`; everything
+// else is dropped.
 std::string ExtractNumber(std::string_view text, std::string_view separator);
 
 // The resistivity at 20 °C, or nothing when no number can be read.

@@ -36,15 +36,21 @@ std::optional<double> LineLosses(const NetworkLine& line, const NumberFormat& fm
 }
 
 std::optional<std::int64_t> LinePeriod(const NetworkLine& line) {
+    const WholeNumber* period = nullptr;
     switch (PageOf(line.kind)) {
     case LinePage::Trunk:
-        return line.trunk.period;
+        period = &line.trunk.period;
+        break;
     case LinePage::Branch:
-        return line.branch.period;
+        period = &line.branch.period;
+        break;
     case LinePage::None:
         break;
     }
-    return std::nullopt;
+    // Digits beyond 64 bits are no period the user gave.
+    if (!period || period->beyond64Bits)
+        return std::nullopt;
+    return period->value;
 }
 
 } // namespace calc

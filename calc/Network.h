@@ -43,7 +43,8 @@ struct NetworkLine {
 // is not finite.
 std::optional<double> LineLosses(const NetworkLine& line, const NumberFormat& fmt);
 
-// The line's period in days; none for a line typed in by hand.
+// The line's period in days; none for a line typed in by hand or one whose
+// period holds digits beyond 64 bits.
 std::optional<std::int64_t> LinePeriod(const NetworkLine& line);
 
 } // namespace calc

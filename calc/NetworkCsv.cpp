@@ -78,7 +78,8 @@ std::string PageLabel(const LabelWrites& writes, std::string_view control) {
 std::vector<std::string> LineRecord(const NetworkLine& line, std::int64_t commonMeter,
                                     const NumberFormat& fmt) {
     const auto general = [&fmt](double x) { return FormatGeneral(x, fmt); };
-    const auto whole = [](std::int64_t x) { return std::to_string(x); };
+    // Digits beyond 64 bits: the field's reading of them, as the field shows it once left.
+    const auto whole = [](const WholeNumber& x) { return std::to_string(x.value); };
     std::vector<std::string> r(ColumnCount);
     r[Name] = CsvText(line.name);
     r[Kind] = CsvField(KindText(line.kind));

@@ -11,8 +11,10 @@ namespace {
 
 using res::Str;
 
-std::string Whole(std::int64_t x) {
-    return std::to_string(x);
+// An input with digits beyond 64 bits shows the field's reading of them, as
+// the field shows it once left.
+std::string Whole(const WholeNumber& x) {
+    return std::to_string(x.value);
 }
 
 // The text a run wrote into a label of its page, or the failure mark where

@@ -24,6 +24,11 @@ constexpr const char* kLosses = "sLabel16";
 constexpr const char* kLinePercent = "sLabel7";
 constexpr const char* kNetworkPercent = "sLabel39";
 
+// 0 or more, and the number the user typed.
+bool Accepted(const WholeNumber& n) {
+    return !n.beyond64Bits && n.value >= 0;
+}
+
 } // namespace
 
 TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
@@ -42,13 +47,14 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
     if (!read || !(*read > 0))
         return fail();
     const double rho20 = *read;
-    if (!TemperatureAccepted(in.temperature))
+    if (in.temperature.beyond64Bits || !TemperatureAccepted(in.temperature.value))
         return fail();
+    const std::int64_t temperature = in.temperature.value;
     const double alpha = TemperatureCoefficient(rho20);
     out.Text(kAlpha, AlphaText(alpha, fmt));
-    const double rhoT = ResistivityAt(rho20, alpha, in.temperature);
+    const double rhoT = ResistivityAt(rho20, alpha, temperature);
     out.Rounded(kRhoT, rhoT, 4);
-    trace.Resistivity(in.resistivityText, rho20, alpha, in.temperature, rhoT);
+    trace.Resistivity(in.resistivityText, rho20, alpha, temperature, rhoT);
 
     const double crossSection = in.crossSection;
     if (crossSection == 0) {
@@ -62,14 +68,14 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
     trace.CrossSection(crossSection, rhoT, r0, in.lengthText);
 
     // Block 2: equivalent resistance.
-    if (in.length < 0)
+    if (!Accepted(in.length))
         return fail();
     const double k = in.coef1;
     if (!(k >= 1 && k <= 3))
         return fail();
-    const double rEquiv = static_cast<double>(static_cast<LD>(in.length) * r0 / k);
+    const double rEquiv = static_cast<double>(static_cast<LD>(in.length.value) * r0 / k);
     out.Rounded(kREquiv, rEquiv, 3);
-    trace.EquivalentResistance(r0, in.length, k, rEquiv);
+    trace.EquivalentResistance(r0, in.length.value, k, rEquiv);
 
     // Block 3: squared form factor.
     const double fill = in.coef2;
@@ -91,12 +97,16 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
         return fail();
 
     // Block 4: energy lost and its percentages.
-    const std::int64_t power = in.power;
-    if (power < 0)
+    if (!Accepted(in.power))
         return fail();
+    const std::int64_t power = in.power.value;
     const LD powerSquared = static_cast<LD>(power) * power;
-    trace.LossFormula(in.period, power, powerSquared);
-    const std::int64_t period = in.period;
+    // The period shows in the next line before its check; a number beyond 64
+    // bits is not shown as the reading that stands in for it.
+    if (in.period.beyond64Bits)
+        return fail();
+    trace.LossFormula(in.period.value, power, powerSquared);
+    const std::int64_t period = in.period.value;
     if (period < 0)
         return fail();
 
@@ -123,9 +133,9 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
     out.Rounded(kLinePercent, limitedPercent, 2);
     run.linePercent = limitedPercent;
 
-    const std::int64_t powerAll = in.powerAll;
-    if (powerAll < 0)
+    if (!Accepted(in.powerAll))
         return fail();
+    const std::int64_t powerAll = in.powerAll.value;
     const double networkPercent = static_cast<double>(static_cast<LD>(losses) / powerAll * 100);
     out.Rounded(kNetworkPercent, networkPercent, 2);
     return run;

@@ -6,8 +6,8 @@
 
 #include "calc/LabelWrite.h"
 #include "calc/NumberDisplay.h"
+#include "calc/WholeNumber.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,18 +17,18 @@ namespace calc {
 // The values read from the trunk-line page, as its fields hand them over.
 struct TrunkLineInputs {
     std::string resistivityText;    // sComboBox3 text, copied into the trace
-    std::int64_t temperature = 30;  // sSpinEdit5
+    WholeNumber temperature = 30;   // sSpinEdit5
     double crossSection = 35;       // sDecimalSpinEdit10
     std::string lengthText = "340"; // sSpinEdit6 text, copied into the trace
-    std::int64_t length = 340;      // sSpinEdit6 value
+    WholeNumber length = 340;       // sSpinEdit6 value
     double coef1 = 2.5;             // sDecimalSpinEdit1, K
     double coef2 = 0.2;             // sDecimalSpinEdit6, Kз
-    std::int64_t period = 365;      // sSpinEdit15, Д
-    std::int64_t power = 51000;     // sSpinEdit3, W
+    WholeNumber period = 365;       // sSpinEdit15, Д
+    WholeNumber power = 51000;      // sSpinEdit3, W
     bool useTg = true;              // sRadioButton5 checked
     double coef3 = 0.29;            // sDecimalSpinEdit2, tg φ
     double coef3cos = 0.96;         // sDecimalSpinEdit9, cos φ
-    std::int64_t powerAll = 54000;  // sSpinEdit1, Wсети
+    WholeNumber powerAll = 54000;   // sSpinEdit1, Wсети
     bool operator==(const TrunkLineInputs&) const = default;
 };
 

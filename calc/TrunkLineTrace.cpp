@@ -81,7 +81,7 @@ void TrunkLineTrace::LossFormula(std::int64_t period, std::int64_t power,
     Add(Get(S::TraceBlock4) + " " + Whole(period) + " " + Get(S::TraceUnitDays));
     Empty();
     Add(Get(S::TraceFormulaIntro));
-    Add("ΔW (" + Get(S::TraceThousand) + ". " + Get(S::TraceUnitKWh) +
+    Add("ΔW (" + Get(S::TraceThousand) + " " + Get(S::TraceUnitKWh) +
         ") = (W² * (1 + tg²φ) * kф²) / (24 * " + Get(S::TraceSymbolDays) + " * 0.4²) * R" +
         Get(S::TraceSubscriptEquiv));
     Empty();

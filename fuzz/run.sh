@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds every fuzz/*_fuzz.cpp with clang's libFuzzer and sanitizers and runs
-# each for a bounded time. Not part of `make test`.
+# each for a bounded time, then the random run of the window under the same
+# sanitizers (fuzz/random-run.sh). Not part of `make test`.
 #
-#   fuzz/run.sh            60 s per target
-#   fuzz/run.sh 600        600 s per target
-#   fuzz/run.sh --short    5 s per target (for CI)
+#   fuzz/run.sh            60 s per target, 6000 random actions
+#   fuzz/run.sh 600        600 s per target, 60000 random actions
+#   fuzz/run.sh --short    5 s per target, 3000 random actions (for CI)
 #
-# A target names the sources it needs in a comment line
+# A target names the sources it needs in comment lines (one or more)
 #   // fuzz-sources: dir/a.cpp dir/b.cpp
 # and, if it needs libraries, the pkg-config packages in
 #   // fuzz-pkg-config: Qt6Core
@@ -62,4 +63,10 @@ for src in fuzz/*_fuzz.cpp; do
         status=1
     fi
 done
+
+actions=$((seconds < 30 ? 3000 : seconds * 100))
+if ! bash fuzz/random-run.sh "$actions"; then
+    echo "== random run: FAILED" >&2
+    status=1
+fi
 exit $status

@@ -127,6 +127,27 @@ QString THelpBrowser::ResourcePath(const QUrl& address) {
     return text.mid(prefix.size());
 }
 
+QUrl THelpBrowser::AddressUrl(const QString& address) {
+    const QString prefix = HelpAddress(QString());
+    if (!address.startsWith(prefix, kPathCase))
+        return QUrl(address, QUrl::TolerantMode);
+    // The executable's path is taken as it stands: "#", "%", "?" or blanks in
+    // a folder name are no parts of an address.
+    QString path = prefix.mid(QStringLiteral("res://").size());
+    // Empty but present, so the address keeps its "res://".
+    QString authority = QStringLiteral("");
+    if (!path.startsWith(QLatin1Char('/'))) { // a drive, "C:/..."
+        const qsizetype slash = path.indexOf(QLatin1Char('/'));
+        authority = path.left(slash);
+        path = path.mid(slash);
+    }
+    QUrl base;
+    base.setScheme(QStringLiteral("res"));
+    base.setAuthority(authority);
+    base.setPath(path, QUrl::DecodedMode);
+    return base.resolved(QUrl(address.mid(prefix.size()), QUrl::TolerantMode));
+}
+
 bool THelpBrowser::IsWebAddress(const QString& address) {
     return address.contains(QLatin1String("http://"), Qt::CaseInsensitive) ||
            address.contains(QLatin1String("https://"), Qt::CaseInsensitive) ||
@@ -147,7 +168,7 @@ void THelpBrowser::SetOpener(Opener opener) {
 }
 
 void THelpBrowser::Navigate(const QString& address) {
-    setSource(QUrl(address, QUrl::TolerantMode));
+    setSource(AddressUrl(address));
 }
 
 void THelpBrowser::GoBack() {

@@ -42,6 +42,11 @@ public:
     // "RT_RCDATA/Ф1"), or an empty string for any other address.
     static QString ResourcePath(const QUrl& address);
 
+    // The URL of an address: a help address of this executable keeps the
+    // executable's path whole, whatever characters it holds; any other
+    // address is parsed as usual.
+    static QUrl AddressUrl(const QString& address);
+
     // An address the viewer does not show itself: it contains "http://" or
     // "https://" anywhere (in any letter case), or it is a "mailto:" address.
     static bool IsWebAddress(const QString& address);

@@ -24,7 +24,8 @@ constexpr std::array<Entry, Count()> kTable{{
     {Str::TraceBlock4, "TraceBlock4", "4. Потери одной линии за расчётный период"},
     {Str::TraceUnitDays, "TraceUnitDays", "дней"},
     {Str::TraceFormulaIntro, "TraceFormulaIntro", "Расчёт ведётся по формуле:"},
-    {Str::TraceThousand, "TraceThousand", "тыс"},
+    // With its abbreviation dot, so a language can write the word out.
+    {Str::TraceThousand, "TraceThousand", "тыс."},
     {Str::TraceUnitKWh, "TraceUnitKWh", "кВт∙ч"},
     {Str::TraceSymbolDays, "TraceSymbolDays", "Д"},
     {Str::TraceSubscriptEquiv, "TraceSubscriptEquiv", "экв"},

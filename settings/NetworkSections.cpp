@@ -99,34 +99,34 @@ calc::TrunkLineInputs ReadTrunk(const Reader& r, const calc::TrunkLineInputs& d)
     in.resistivityText = r.Text("Resistivity", "");
     if (in.resistivityText.empty())
         in.resistivityText = d.resistivityText;
-    in.temperature = r.Whole("Temperature", d.temperature);
+    in.temperature = r.Whole("Temperature", d.temperature.value);
     in.crossSection = r.Decimal("Cross-section", d.crossSection);
-    in.length = r.Whole("Length", d.length);
-    in.lengthText = std::to_string(in.length);
+    in.length = r.Whole("Length", d.length.value);
+    in.lengthText = std::to_string(in.length.value);
     in.coef1 = r.Decimal("Coef1", d.coef1);
     in.coef2 = r.Decimal("Coef2", d.coef2);
-    in.power = r.Whole("Power", d.power);
-    in.period = r.Whole("Period", d.period);
+    in.power = r.Whole("Power", d.power.value);
+    in.period = r.Whole("Period", d.period.value);
     in.useTg = r.Flag("Fi", d.useTg);
     in.coef3 = r.Decimal("Coef3", d.coef3);
     in.coef3cos = r.Decimal("Coef3cos", d.coef3cos);
-    in.powerAll = r.Whole("PowerAll", d.powerAll);
+    in.powerAll = r.Whole("PowerAll", d.powerAll.value);
     return in;
 }
 
 void WriteTrunk(Writer& w, const calc::TrunkLineInputs& in) {
     w.Text("Resistivity", in.resistivityText);
-    w.Whole("Temperature", in.temperature);
+    w.Whole("Temperature", in.temperature.value);
     w.Decimal("Cross-section", in.crossSection);
-    w.Whole("Length", in.length);
+    w.Whole("Length", in.length.value);
     w.Decimal("Coef1", in.coef1);
     w.Decimal("Coef2", in.coef2);
-    w.Whole("Power", in.power);
-    w.Whole("Period", in.period);
+    w.Whole("Power", in.power.value);
+    w.Whole("Period", in.period.value);
     w.Flag("Fi", in.useTg);
     w.Decimal("Coef3", in.coef3);
     w.Decimal("Coef3cos", in.coef3cos);
-    w.Whole("PowerAll", in.powerAll);
+    w.Whole("PowerAll", in.powerAll.value);
 }
 
 calc::BranchInputs ReadBranch(const Reader& r, const calc::BranchInputs& d) {
@@ -134,33 +134,33 @@ calc::BranchInputs ReadBranch(const Reader& r, const calc::BranchInputs& d) {
     in.resistivityText = r.Text("Resistivity_220", "");
     if (in.resistivityText.empty())
         in.resistivityText = d.resistivityText;
-    in.temperature = r.Whole("Temperature_220", d.temperature);
+    in.temperature = r.Whole("Temperature_220", d.temperature.value);
     in.crossSection = r.Decimal("Cross-section_220", d.crossSection);
-    in.length = r.Whole("Length_220", d.length);
+    in.length = r.Whole("Length_220", d.length.value);
     in.coef1 = r.Decimal("Coef1_220", d.coef1);
-    in.maxAmperage = r.Whole("MaxAmperage220", d.maxAmperage);
+    in.maxAmperage = r.Whole("MaxAmperage220", d.maxAmperage.value);
     in.coef2 = r.Decimal("Coef2_220", d.coef2);
-    in.hours = r.Whole("Hours_220", d.hours);
-    in.period = r.Whole("Period_220", d.period);
-    in.amount = r.Whole("Amount_220", d.amount);
-    in.power = r.Whole("Power_220", d.power);
-    in.powerAll = r.Whole("PowerAll_220", d.powerAll);
+    in.hours = r.Whole("Hours_220", d.hours.value);
+    in.period = r.Whole("Period_220", d.period.value);
+    in.amount = r.Whole("Amount_220", d.amount.value);
+    in.power = r.Whole("Power_220", d.power.value);
+    in.powerAll = r.Whole("PowerAll_220", d.powerAll.value);
     return in;
 }
 
 void WriteBranch(Writer& w, const calc::BranchInputs& in) {
     w.Text("Resistivity_220", in.resistivityText);
-    w.Whole("Temperature_220", in.temperature);
+    w.Whole("Temperature_220", in.temperature.value);
     w.Decimal("Cross-section_220", in.crossSection);
-    w.Whole("Length_220", in.length);
+    w.Whole("Length_220", in.length.value);
     w.Decimal("Coef1_220", in.coef1);
-    w.Whole("MaxAmperage220", in.maxAmperage);
+    w.Whole("MaxAmperage220", in.maxAmperage.value);
     w.Decimal("Coef2_220", in.coef2);
-    w.Whole("Hours_220", in.hours);
-    w.Whole("Period_220", in.period);
-    w.Whole("Amount_220", in.amount);
-    w.Whole("Power_220", in.power);
-    w.Whole("PowerAll_220", in.powerAll);
+    w.Whole("Hours_220", in.hours.value);
+    w.Whole("Period_220", in.period.value);
+    w.Whole("Amount_220", in.amount.value);
+    w.Whole("Power_220", in.power.value);
+    w.Whole("PowerAll_220", in.powerAll.value);
 }
 
 // A damaged kind is guessed from the keys the line has.
@@ -277,6 +277,24 @@ void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::
     for (const std::string& section : doc.Sections())
         if (const int id = LineId(section); id > 0 && !ids.count(id))
             doc.RemoveSection(section);
+    // A line keeps its section where it stands, and a new one goes to the
+    // end; where that would not give the network's order (the sections of
+    // another network's lines), the line sections are written anew in order.
+    std::vector<int> written; // the order the sections would have
+    for (const std::string& section : doc.Sections())
+        if (const int id = LineId(section); id > 0)
+            written.push_back(id);
+    const std::size_t kept = written.size();
+    std::vector<int> inNetwork;
+    for (const calc::NetworkLine& line : network.lines) {
+        inNetwork.push_back(line.id);
+        if (std::find(written.begin(), written.begin() + kept, line.id) == written.begin() + kept)
+            written.push_back(line.id);
+    }
+    if (written != inNetwork)
+        for (const std::string& section : doc.Sections())
+            if (LineId(section) > 0)
+                doc.RemoveSection(section);
 
     Writer balance(doc, kBalanceSection, fmt);
     const calc::BalanceInputs& in = network.balance;

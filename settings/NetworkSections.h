@@ -53,7 +53,8 @@ StoredNetwork ReadNetwork(const ini::Document& doc, const std::string& decimalSe
 
 // Writes [BALANCE], [NETWORK] and a section for every line, and removes the
 // sections of lines the network no longer has. Keys the program does not
-// know stay where they are.
+// know stay where they are, but for those of line sections that were not in
+// the network's order: these are written anew.
 void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::NumberFormat& fmt);
 
 // The first-start network: one trunk line (id 1) and one group of branches

@@ -345,7 +345,9 @@ void BalancePage::Recalculate() {
     periodNote_->setVisible(!periodNote_->text().isEmpty());
     picture_->SetData({model_->Balance(), figures});
     UpdateDeleteButton();
-    if (explanation_->isVisible())
+    // Shown by the eye, also while another page is on show: it must not be
+    // stale when the user comes back.
+    if (!explanation_->isHidden())
         WriteExplanation();
 }
 

@@ -2,8 +2,10 @@
 
 // Hints are small HTML texts (<br>, <b>, <i>) shown as rich-text tool tips.
 // The stored texts hold CR LF pairs after their <br> tags; these draw
-// nothing, so a line breaks at <br> alone. Long hints wrap at about 400
-// pixels, and a hint stays until the pointer leaves its control.
+// nothing, so a line breaks at <br> alone. Hints show in the font of their
+// control's window; a hint wider than 400 pixels wraps at about 400, a
+// narrower one keeps its lines whole. A hint stays until the pointer leaves
+// its control.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "ui/TsSpinEdit.h"
 
+#include "calc/WholeNumber.h"
 #include "ui/ProgramNumberFormat.h"
 
 #include <QFocusEvent>
@@ -20,34 +21,6 @@ constexpr qint64 kInt64Max = std::numeric_limits<qint64>::max();
 
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
-}
-
-// A whole number: optional sign, ASCII digits only, within 64 bits.
-bool parseWhole(QStringView s, qint64& out) {
-    qsizetype i = 0;
-    bool negative = false;
-    if (!s.isEmpty() && (s[0] == u'-' || s[0] == u'+')) {
-        negative = s[0] == u'-';
-        i = 1;
-    }
-    if (i == s.size())
-        return false;
-    // Accumulated as a negative number so that the lowest 64-bit value fits.
-    qint64 acc = 0;
-    for (; i < s.size(); ++i) {
-        if (!isAsciiDigit(s[i]))
-            return false;
-        if (__builtin_mul_overflow(acc, qint64(10), &acc) ||
-            __builtin_sub_overflow(acc, qint64(s[i].unicode() - u'0'), &acc))
-            return false;
-    }
-    if (!negative) {
-        if (acc == kInt64Min)
-            return false;
-        acc = -acc;
-    }
-    out = acc;
-    return true;
 }
 
 bool isSeparator(QChar c) {
@@ -149,11 +122,11 @@ TsSpinEdit::TsSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
 }
 
 qint64 TsSpinEdit::Value() const {
-    const QString text = lineEdit()->text().trimmed();
-    if (text.isEmpty())
-        return 0;
-    qint64 v = 0;
-    return parseWhole(text, v) ? v : min_;
+    return Reading().value;
+}
+
+calc::WholeNumber TsSpinEdit::Reading() const {
+    return calc::ReadWholeNumber(lineEdit()->text().toStdString(), min_);
 }
 
 void TsSpinEdit::setValue(qint64 value) {

@@ -4,16 +4,18 @@
 // out-of-range typing; these let a typed number reach the calculation and
 // bring the value into range only when stepped, set from code or left.
 
+#include "calc/WholeNumber.h"
+
 #include <QAbstractSpinBox>
 #include <QtGlobal>
 
 #include <limits>
 
-// Integer field. Value() reads the text as it stands: empty reads 0, a text
-// that is not a whole number reads MinValue, a typed number outside the range
-// is read unchanged. Stepping, setValue and leaving the field bring it into
-// range; Enter does not. Changing the limits leaves the text alone.
-// DigitsOnly refuses every typed character but 0-9, the minus included.
+// Integer field. Value() reads the text as it stands (calc::ReadWholeNumber):
+// empty reads 0, a text that is not a whole number within 64 bits reads
+// MinValue, a typed number outside the range is read unchanged. Stepping, setValue and leaving the
+// field bring it into range; Enter does not. Changing the limits leaves the text alone. DigitsOnly
+// refuses every typed character but 0-9, the minus included.
 class TsSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(qlonglong MinValue READ MinValue WRITE setMinValue)
@@ -27,6 +29,8 @@ public:
 
     qint64 Value() const;
     void setValue(qint64 value); // brought into range; fires changed() if the text changes
+    // Value() with the mark of digits beyond 64 bits, for the calculators.
+    calc::WholeNumber Reading() const;
 
     qint64 MinValue() const { return min_; }
     qint64 MaxValue() const { return max_; }

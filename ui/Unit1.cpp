@@ -3,6 +3,7 @@
 #include "calc/Branch.h"
 #include "calc/EquivalentLength.h"
 #include "calc/TrunkLine.h"
+#include "calc/WholeNumber.h"
 #include "help/THelpBrowser.h"
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
@@ -14,9 +15,11 @@
 #include "ui/NetworkFileCommands.h"
 #include "ui/NetworkModel.h"
 #include "ui/NetworkPages.h"
+#include "ui/OpenEdits.h"
 #include "ui/PageFields.h"
 #include "ui/ProgramNumberFormat.h"
 #include "ui/ResultLabels.h"
+#include "ui/TextStartInView.h"
 #include "ui_Unit1.h"
 
 #include <QAbstractItemView>
@@ -93,6 +96,10 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     sSkinProvider1 = new TsSkinProvider(this);
     sSkinProvider1->setSkinManager(sSkinManager1);
     ui->sSkinSelector1->setSkinManager(sSkinManager1);
+    // "Стилизовать" shows the styling state whoever changed it (the box, the
+    // style list or the settings), so the close saves what the user sees.
+    connect(sSkinManager1, &SkinManager::stateChanged, this, &TForm1::showStylingState);
+    showStylingState();
     connect(sSkinProvider1, &TsSkinProvider::titleChanged, this, &TForm1::updateTitle);
     connect(networkPages_->Files(), &NetworkFileCommands::titleChanged, this, &TForm1::updateTitle);
     updateTitle();
@@ -113,6 +120,8 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
 
     for (QLabel* label : findChildren<QLabel*>())
         labels_.emplace(Std(label->objectName()), label);
+    for (QComboBox* materials : {ui->sComboBox3, ui->sComboBox1})
+        TextStartInView::Install(materials->lineEdit());
     ui->sMemo1->installEventFilter(this);
     ui->sPageControl1->tabBar()->setMouseTracking(true);
     ui->sPageControl1->tabBar()->installEventFilter(this);
@@ -224,6 +233,9 @@ void TForm1::FormCreate(const QString& applicationDirectory) {
             skinDirectory_ = installed;
     }
     sSkinManager1->setSkinDirectory(skinDirectory_);
+    // The list offers the styles of that folder also to the wheel and the
+    // keys, before it first drops down.
+    ui->sSkinSelector1->refresh();
 
     // Each restored control runs its handler, so calculators run here too.
     OpenConfig();
@@ -256,6 +268,7 @@ void TForm1::FormPaint() {
 }
 
 void TForm1::FormClose() {
+    FinishOpenEdits(this);
     SaveConfig();
     // The browser goes first, before the rest of the window.
     delete ui->WebBrowser1;
@@ -430,7 +443,10 @@ void TForm1::sButton1Click() {
     // Each write that changes its field's text recalculates through that
     // field's change signal; the second one uses the estimate of the first.
     ui->sSpinEdit12->setValue(1);
-    ui->sSpinEdit10->setText(ui->sLabel94->text());
+    // The label may show a large estimate in scientific form; the field takes
+    // the whole number it stands for.
+    ui->sSpinEdit10->setText(QString::fromStdString(
+        calc::WholeNumberText(Std(ui->sLabel94->text()), ProgramNumberFormat())));
 }
 
 void TForm1::sDecimalSpinEdit5Change() {
@@ -490,6 +506,10 @@ void TForm1::sRadioButton9Click() {
 
 void TForm1::sCheckBox1Click() {
     sSkinManager1->setActive(ui->sCheckBox1->isChecked());
+}
+
+void TForm1::showStylingState() {
+    ui->sCheckBox1->setChecked(sSkinManager1->Active());
 }
 
 // ---------------------------------------------------------------- help page

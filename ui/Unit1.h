@@ -157,6 +157,7 @@ private:
     void SetDocumentBorder(bool visible);
     bool HelpPageActive() const;
     void updateTitle();
+    void showStylingState();
     void restoreDesignFonts();
     void centreOnScreen();
 

@@ -27,6 +27,7 @@ TEST(Material, ExtractNumberKeepsDigitsAndTurnsLaterMarksIntoTheSeparator) {
         {"-0,0287", ",", "0,0287"},
         {"5,", ",", "5,"},
         {"0,5", "٫", "0٫5"},
+        {"0٫5", "٫", "0٫5"}, // the user's own separator is a mark too
         {"Медь", ",", ""},
     };
     for (const auto& c : cases)

@@ -138,6 +138,14 @@ TEST_F(LanguageFilesTest, EnglishFileLeavesNoRussianBehind) {
         EXPECT_FALSE(QString::fromStdString(text).contains(cyrillic)) << key << "=" << text;
 }
 
+// The warning of the branch page sends the user to a tab by its name.
+TEST_F(LanguageFilesTest, EnglishWarningNamesTheEquivalentLengthTabAsTheTabReads) {
+    const auto english = WindowEntries(Read("Бримсота.en"));
+    const QString warning = QString::fromStdString(english.at("Dybvfybt.text"));
+    const QString tab = QString::fromStdString(english.at("sTabSheet4.tabText"));
+    EXPECT_TRUE(warning.contains("“" + tab + "”")) << warning.toStdString();
+}
+
 TEST_F(LanguageFilesTest, EnglishTranslatesPagesHintsAndTraceAndRussianBringsThemBack) {
     auto* tabs = get<QTabWidget>("sPageControl1");
     const QStringList resultNames = lang::ResultLabelNames();
@@ -165,7 +173,7 @@ TEST_F(LanguageFilesTest, EnglishTranslatesPagesHintsAndTraceAndRussianBringsThe
         EXPECT_EQ(tabs->tabText(i), pages.value(i));
     EXPECT_EQ(get<QLabel>("sLabel42")->text(), "Resistivity at 20°C:");
     EXPECT_EQ(get<QLabel>("sLabel92")->text(), "Equivalent wire length:");
-    EXPECT_EQ(get<QComboBox>("sComboBox1")->itemText(1), "Aluminium, wire (0,0287)");
+    EXPECT_EQ(get<QComboBox>("sComboBox1")->itemText(1), "Aluminium wire (0.0287)");
     EXPECT_TRUE(get<QWidget>("sComboBox3")
                     ->toolTip()
                     .startsWith("Resistivity of the wire material.<br>\r\n<i>"));
@@ -176,6 +184,7 @@ TEST_F(LanguageFilesTest, EnglishTranslatesPagesHintsAndTraceAndRussianBringsThe
     const QString trace = form->Trace()->toPlainText();
     EXPECT_TRUE(trace.startsWith("CALCULATION START")) << trace.left(40).toStdString();
     EXPECT_TRUE(trace.contains("Very low loss percentage!"));
+    EXPECT_TRUE(trace.contains("ΔW (thousand kWh) = ")) << trace.toStdString();
     EXPECT_TRUE(trace.endsWith("CALCULATION END"));
     EXPECT_EQ(QString::fromStdString(res::Get(res::Str::SettingsSaveFailed)),
               "Cannot save the settings:");

@@ -166,6 +166,36 @@ TEST_F(MainWindowTest, FillButtonPutsOneBranchIntoTheRightBlock) {
     EXPECT_EQ(text("sLabel55"), "untouched");
 }
 
+TEST_F(MainWindowTest, FillButtonPutsInTheWholeNumberOfALargeEstimate) {
+    // From 10^15 kWh on, the estimate shows in scientific form.
+    type("sSpinEdit11", "160");
+    type("sDecimalSpinEdit3", "1");
+    type("sSpinEdit14", "1300000000000");
+    ASSERT_EQ(text("sLabel94"), "1,033344E15");
+
+    QTest::mouseClick(get<QPushButton>("sButton1"), Qt::LeftButton);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit10")->Text(), "1033344000000000");
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit10")->Value(), 1033344000000000);
+    EXPECT_NE(text("sLabel71"), "-");
+    EXPECT_NE(text("sLabel55"), "-");
+}
+
+// A typed number the field cannot hold reads by the field's rule, but no
+// result is computed from that reading.
+TEST_F(MainWindowTest, TypedNumberBeyond64BitsShowsTheFailureMark) {
+    const QString beyond = QStringLiteral("99999999999999999999");
+    type("sSpinEdit6", beyond);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Text(), beyond);
+    EXPECT_EQ(get<TsSpinEdit>("sSpinEdit6")->Value(), 0); // the reading rule stays
+    EXPECT_EQ(text("sLabel39"), "-");
+    EXPECT_EQ(trace().value(10), "2. Эквивалентное сопротивление линии " + beyond + " м");
+
+    type("sSpinEdit10", beyond);
+    EXPECT_EQ(text("sLabel55"), "-");
+    type("sSpinEdit10", "51000");
+    expectLabels(kBranchDefaults);
+}
+
 // Typed text goes through the real fields and their reading rules.
 TEST_F(MainWindowTest, TypedInputsReachTheirCalculator) {
     struct Case {

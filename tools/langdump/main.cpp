@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -21,6 +22,9 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Named before the working directory changes below.
+    const QString target =
+        argc < 2 ? QString() : QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
 
     // An empty directory as working and settings directory: no settings file
     // gives the design values, and no language file is found there.
@@ -50,7 +54,7 @@ int main(int argc, char** argv) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    QFile out(QString::fromLocal8Bit(argv[1]));
+    QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         out.write(text.data(), qint64(text.size())) != qint64(text.size())) {
         std::fprintf(stderr, "langdump: cannot write %s\n", argv[1]);
