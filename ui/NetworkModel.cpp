@@ -203,7 +203,7 @@ void NetworkModel::UpdateTrunk(const calc::TrunkLineInputs& in, std::optional<do
     lines_[static_cast<std::size_t>(i)].trunk = in;
     calc::LineFigure& figure = figures_[static_cast<std::size_t>(i)];
     figure.losses = losses && std::isfinite(*losses) ? losses : std::nullopt;
-    figure.period = in.period;
+    figure.period = calc::LinePeriod(lines_[static_cast<std::size_t>(i)]);
     balanceFigures_.reset();
     emit lineChanged(trunkSelected_);
     if (changed)
@@ -218,7 +218,7 @@ void NetworkModel::UpdateBranch(const calc::BranchInputs& in, std::optional<doub
     lines_[static_cast<std::size_t>(i)].branch = in;
     calc::LineFigure& figure = figures_[static_cast<std::size_t>(i)];
     figure.losses = losses && std::isfinite(*losses) ? losses : std::nullopt;
-    figure.period = in.period;
+    figure.period = calc::LinePeriod(lines_[static_cast<std::size_t>(i)]);
     balanceFigures_.reset();
     emit lineChanged(branchSelected_);
     if (changed)

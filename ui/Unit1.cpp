@@ -24,6 +24,7 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -472,6 +473,19 @@ void TForm1::restoreDesignFonts() {
     for (const auto& [widget, designFont] : designFonts_)
         if (widget && widget->font() != designFont)
             widget->setFont(designFont);
+    // A drop-down list is a window of its own and does not inherit: it
+    // follows its box, including boxes made after the form.
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        QAbstractItemView* list = box->findChild<QAbstractItemView*>();
+        if (!list)
+            continue;
+        // Its scroll bars were styled while it had another font.
+        QList<QWidget*> parts = list->findChildren<QWidget*>();
+        parts << list;
+        for (QWidget* part : parts)
+            if (part->font() != box->font())
+                part->setFont(box->font());
+    }
 }
 
 void TForm1::centreOnScreen() {
