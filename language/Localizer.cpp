@@ -12,6 +12,10 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 // A language file is a few tens of kilobytes; anything past this is damage.
@@ -70,10 +74,35 @@ void SetTextProperty(QObject* target, const std::string& name, const QString& te
         target->setProperty(name.c_str(), text);
 }
 
-void Apply(QWidget* window, const lang::ControlText& entry) {
-    QObject* target = window;
-    if (window->objectName() != FromUtf8(entry.control))
-        target = window->findChild<QObject*>(FromUtf8(entry.control));
+// Every object of a window by its name, as findChild would find it: at each
+// level the direct children first, then each child's own in turn. One walk
+// over the window serves every line of its section.
+class NameTable {
+public:
+    explicit NameTable(QWidget* window) {
+        objects_.emplace(window->objectName().toStdString(), window);
+        Add(window);
+    }
+    // Null for a name the window lacks or an object gone since.
+    QObject* Find(const std::string& name) const {
+        const auto found = objects_.find(name);
+        return found == objects_.end() ? nullptr : found->second.data();
+    }
+
+private:
+    void Add(const QObject* parent) {
+        const QObjectList& children = parent->children();
+        for (QObject* child : children)
+            objects_.emplace(child->objectName().toStdString(), child);
+        for (const QObject* child : children)
+            Add(child);
+    }
+
+    std::unordered_map<std::string, QPointer<QObject>> objects_;
+};
+
+void Apply(const NameTable& names, const lang::ControlText& entry) {
+    QObject* target = names.Find(entry.control);
     if (!target)
         return;
     const QString text = FromUtf8(entry.text);
@@ -100,7 +129,10 @@ void Localizer::LoadLanguage(const QString& baseName) {
     QFile file(baseName + QStringLiteral(".lng"));
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = file.read(kMaxFileBytes);
+    // As much as the file holds: reading the limit at once would set aside
+    // the whole limit first.
+    const qint64 size = file.size();
+    const QByteArray bytes = file.read(size > 0 ? std::min(size, kMaxFileBytes) : kMaxFileBytes);
     lang::LanguageFile loaded =
         lang::ReadLanguageFile(std::string_view(bytes.constData(), bytes.size()));
     if (!loaded.recognised)
@@ -136,6 +168,7 @@ void Localizer::Translate(QWidget* window) const {
         return;
     // A copy: a change handler run by a new text may load another language.
     const std::vector<lang::ControlText> texts = section->second;
+    const NameTable names(window);
     for (const auto& entry : texts)
-        Apply(window, entry);
+        Apply(names, entry);
 }

@@ -145,11 +145,15 @@ void OpenKey(TForm1& form, const ini::Document& doc, const Key& key) {
             button = "sRadioButton8";
             choice = LanguageChoice::Russian;
         }
-        // The button's handler applies the language too, when it changed;
-        // applying it here as well makes sure it is in force before any
-        // calculator input is restored.
-        Control<QRadioButton>(form, button)->setChecked(true);
-        ApplyLanguage(choice);
+        // The language is in force before any calculator input is restored:
+        // the button's handler applies it when the button changes, and it is
+        // applied here when the button was on already. A language file is
+        // read and applied once.
+        auto* radio = Control<QRadioButton>(form, button);
+        if (radio->isChecked())
+            ApplyLanguage(choice);
+        else
+            radio->setChecked(true);
         break;
     }
     case KeyKind::Material: {

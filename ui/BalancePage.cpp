@@ -7,8 +7,10 @@
 #include "ui/NetworkLinesTable.h"
 #include "ui/NetworkModel.h"
 #include "ui/ProgramNumberFormat.h"
+#include "ui/ResultLabels.h"
 #include "ui/TsSpinEdit.h"
 #include "ui/UserQuestion.h"
+#include "ui/WrappedLabel.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -39,8 +41,10 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 }
 
 // A result label: right-aligned, never translated, its text the calculator's.
-QLabel* Result(QWidget* parent, const char* name) {
-    QLabel* label = Label(parent, name, QStringLiteral("0"));
+template <class LabelClass = QLabel> LabelClass* Result(QWidget* parent, const char* name) {
+    auto* label = new LabelClass(parent);
+    label->setText(QStringLiteral("0"));
+    label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(60);
     lang::MarkUntranslated(label);
@@ -89,7 +93,7 @@ BalancePage::BalancePage(NetworkModel* model, QWidget* parent) : QWidget(parent)
     auto* resultGrid = new QGridLayout(results);
     BuildResults(resultGrid);
 
-    verdict_ = Result(this, L::kVerdict);
+    verdict_ = Result<WrappedLabel>(this, L::kVerdict);
     verdict_->setText(QString());
     verdict_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verdict_->setWordWrap(true);
@@ -108,7 +112,7 @@ BalancePage::BalancePage(NetworkModel* model, QWidget* parent) : QWidget(parent)
     picture_ = new BalancePicture(this);
     picture_->setObjectName(QStringLiteral("BalancePicture"));
 
-    periodNote_ = Result(this, L::kPeriodNote);
+    periodNote_ = Result<WrappedLabel>(this, L::kPeriodNote);
     periodNote_->setText(QString());
     periodNote_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     periodNote_->setWordWrap(true);
@@ -337,7 +341,7 @@ void BalancePage::Recalculate() {
             results_.emplace(label->objectName().toStdString(), label);
     for (const calc::LabelWrite& write : calc::BalanceLabels(figures, ProgramNumberFormat()))
         if (const auto found = results_.find(write.control); found != results_.end())
-            found->second->setText(Q(write.text));
+            WriteResult(found->second, Q(write.text));
     periodNote_->setVisible(!periodNote_->text().isEmpty());
     picture_->SetData({model_->Balance(), figures});
     UpdateDeleteButton();

@@ -117,6 +117,38 @@ DesignMinimums::DesignMinimums(QWidget* window) : QObject(window), window_(windo
     window->installEventFilter(this);
 }
 
+QSize DesignMinimums::DesignOf(const QWidget* w) {
+    const auto* minimums =
+        w->window()->findChild<const DesignMinimums*>(QString(), Qt::FindDirectChildrenOnly);
+    return minimums ? minimums->designs_.value(w) : QSize();
+}
+
+QSize DesignMinimums::designOf(QWidget* w) {
+    auto design = designs_.find(w);
+    if (design == designs_.end()) {
+        // First seen: the minimum the form set is the design size.
+        const QSize minimum = w->minimumSize();
+        const QSize maximum = w->maximumSize();
+        design =
+            designs_.insert(w, QSize(minimum.width() < maximum.width() ? minimum.width() : 0,
+                                     minimum.height() < maximum.height() ? minimum.height() : 0));
+        connect(w, &QObject::destroyed, this, [this, w] {
+            designs_.remove(w);
+            titles_.remove(w);
+            pageWidths_.remove(w);
+        });
+        if (IsWrappedLabel(w))
+            w->installEventFilter(this); // its lines follow its width
+    }
+    return *design;
+}
+
+void DesignMinimums::recordDesigns() {
+    for (QWidget* w : window_->findChildren<QWidget*>())
+        if (!IsInnerPart(w, window_))
+            designOf(w);
+}
+
 void DesignMinimums::update() {
     if (updating_)
         return;
@@ -134,25 +166,10 @@ void DesignMinimums::update() {
             continue;
         if (!w->isVisible() && w->layout())
             hidden.emplace_back(Depth(w), w);
-        auto design = designs_.find(w);
-        if (design == designs_.end()) {
-            // First seen: the minimum the form set is the design size.
-            const QSize minimum = w->minimumSize();
-            const QSize maximum = w->maximumSize();
-            design = designs_.insert(
-                w, QSize(minimum.width() < maximum.width() ? minimum.width() : 0,
-                         minimum.height() < maximum.height() ? minimum.height() : 0));
-            connect(w, &QObject::destroyed, this, [this, w] {
-                designs_.remove(w);
-                titles_.remove(w);
-                pageWidths_.remove(w);
-            });
-            if (IsWrappedLabel(w))
-                w->installEventFilter(this); // its lines follow its width
-        }
-        if (design->width() > 0 || design->height() > 0 || IsWrappedLabel(w) ||
+        const QSize design = designOf(w);
+        if (design.width() > 0 || design.height() > 0 || IsWrappedLabel(w) ||
             qobject_cast<QGroupBox*>(w))
-            managed.push_back({Depth(w), w, *design});
+            managed.push_back({Depth(w), w, design});
     }
     // Inner widgets first: a block's minimum is made of its rows'.
     const auto deepestFirst = [](const auto& a, const auto& b) { return a.first > b.first; };

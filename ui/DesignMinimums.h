@@ -20,16 +20,25 @@ class QStackedWidget;
 class QWidget;
 
 class DesignMinimums : public QObject {
+    Q_OBJECT
 public:
     explicit DesignMinimums(QWidget* window); // a child of window
 
+    // Takes the minimums the form set as the design sizes, before anything
+    // changes them; the fitting can wait until the texts are final.
+    void recordDesigns();
     void update(); // brings every minimum up to date now
     void settle(); // and every layout of the window, before it is drawn
+
+    // The minimum the form set for a widget of a managed window (0 in a
+    // dimension it does not manage); empty for a widget not seen yet.
+    static QSize DesignOf(const QWidget* w);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QSize designOf(QWidget* w); // recorded when first seen
     int titleWidth(const QWidget* w);
     bool fitPages(QStackedWidget* stack, const QSet<const QWidget*>& refreshed);
 

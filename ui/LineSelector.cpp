@@ -124,16 +124,20 @@ int LineSelector::IdAt(int index) const {
 }
 
 int LineSelector::IndexOf(int id) const {
-    return names_->findData(id);
+    const auto found = entries_.find(id);
+    return found == entries_.end() ? -1 : found->second;
 }
 
 void LineSelector::Rebuild() {
     {
         const QSignalBlocker blocker(names_);
         names_->clear();
+        entries_.clear();
         for (const calc::NetworkLine& line : model_->Lines())
-            if (calc::PageOf(line.kind) == page_)
+            if (calc::PageOf(line.kind) == page_) {
+                entries_.emplace(line.id, names_->count());
                 names_->addItem(Q(line.name), line.id);
+            }
     }
     delete_->setEnabled(model_->CountOn(page_) > 1);
     ShowSelection();

@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <unordered_map>
+
 class NetworkModel;
 class QComboBox;
 class QLabel;
@@ -49,4 +51,6 @@ private:
     QComboBox* kind_ = nullptr; // branch page only
     QPushButton* add_ = nullptr;
     QPushButton* delete_ = nullptr;
+    // Entry of each line in the names list; every change of a line looks here.
+    std::unordered_map<int, int> entries_; // id -> index
 };

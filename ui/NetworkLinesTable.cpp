@@ -71,9 +71,7 @@ NetworkLinesTable::NetworkLinesTable(NetworkModel* model, QWidget* parent)
     verticalHeader()->setVisible(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(KindColumn, QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(LossesColumn, QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(ShareColumn, QHeaderView::ResizeToContents);
+    FitColumnsToContents(false); // until shown
     setWordWrap(false);
     FitRowsToFont();
 
@@ -90,6 +88,28 @@ void NetworkLinesTable::FitRowsToFont() {
     const int row = fontMetrics().height() + 8;
     verticalHeader()->setDefaultSectionSize(row);
     setMinimumHeight(horizontalHeader()->sizeHint().height() + 4 * row + 2 * frameWidth());
+}
+
+void NetworkLinesTable::FitColumnsToContents(bool on) {
+    // Qt fits a column to the rows in view, or to every row of a hidden
+    // table, at every change of a cell: hidden, the columns wait.
+    QHeaderView* header = horizontalHeader();
+    for (int column : {KindColumn, LossesColumn, ShareColumn})
+        header->setSectionResizeMode(column,
+                                     on ? QHeaderView::ResizeToContents : QHeaderView::Fixed);
+    // Fitted at once, before the first frame (resizeSections is a protected slot).
+    if (on)
+        QMetaObject::invokeMethod(header, "resizeSections", Qt::DirectConnection);
+}
+
+void NetworkLinesTable::showEvent(QShowEvent* event) {
+    QTableWidget::showEvent(event);
+    FitColumnsToContents(true);
+}
+
+void NetworkLinesTable::hideEvent(QHideEvent* event) {
+    QTableWidget::hideEvent(event);
+    FitColumnsToContents(false);
 }
 
 void NetworkLinesTable::changeEvent(QEvent* event) {
@@ -190,7 +210,7 @@ void NetworkLinesTable::UpdateShares() {
 void NetworkLinesTable::UpdateTotal() {
     filling_ = true;
     const int row = rowCount() - 1;
-    const calc::BalanceFigures f = model_->ComputeBalance();
+    const calc::BalanceFigures& f = model_->ComputeBalance();
     const QString texts[ColumnCount] = {Q(res::Get(res::Str::NetworkTotal)), QString(),
                                         Rounded(f.technical, 0), Rounded(f.technicalPercent, 2)};
     for (int column = 0; column < ColumnCount; ++column) {

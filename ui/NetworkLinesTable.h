@@ -29,9 +29,12 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void FitRowsToFont();
+    void FitColumnsToContents(bool on);
     void Rebuild();
     void UpdateRow(int id);
     void UpdateShares();

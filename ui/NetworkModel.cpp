@@ -19,10 +19,18 @@ std::vector<calc::NetworkLine> NetworkModel::DefaultLines(const calc::TrunkLineI
 }
 
 int NetworkModel::IndexOf(int id) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].id == id)
-            return static_cast<int>(i);
-    return -1;
+    const auto found = index_.find(id);
+    return found == index_.end() ? -1 : static_cast<int>(found->second);
+}
+
+void NetworkModel::Reindex() {
+    index_.clear();
+    counts_ = {};
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        index_.emplace(lines_[i].id, i);
+        ++counts_[static_cast<std::size_t>(calc::PageOf(lines_[i].kind))];
+    }
+    balanceFigures_.reset();
 }
 
 const calc::NetworkLine* NetworkModel::Line(int id) const {
@@ -32,7 +40,7 @@ const calc::NetworkLine* NetworkModel::Line(int id) const {
 
 std::optional<double> NetworkModel::Losses(int id) const {
     const int i = IndexOf(id);
-    return i < 0 ? std::nullopt : losses_[static_cast<std::size_t>(i)];
+    return i < 0 ? std::nullopt : figures_[static_cast<std::size_t>(i)].losses;
 }
 
 int NetworkModel::Selected(LinePage page) const {
@@ -48,9 +56,7 @@ int NetworkModel::Selected(LinePage page) const {
 }
 
 int NetworkModel::CountOn(LinePage page) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [page](const auto& line) {
-        return calc::PageOf(line.kind) == page;
-    }));
+    return counts_[static_cast<std::size_t>(page)];
 }
 
 int NetworkModel::FirstOn(LinePage page, int except) const {
@@ -60,20 +66,17 @@ int NetworkModel::FirstOn(LinePage page, int except) const {
     return 0;
 }
 
-std::vector<calc::LineFigure> NetworkModel::Figures() const {
-    std::vector<calc::LineFigure> figures;
-    figures.reserve(lines_.size());
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        figures.push_back({lines_[i].name, losses_[i], calc::LinePeriod(lines_[i])});
-    return figures;
-}
-
-calc::BalanceFigures NetworkModel::ComputeBalance() const {
-    return calc::ComputeBalance(balance_, Figures());
+const calc::BalanceFigures& NetworkModel::ComputeBalance() const {
+    if (!balanceFigures_)
+        balanceFigures_ = calc::ComputeBalance(balance_, figures_);
+    return *balanceFigures_;
 }
 
 void NetworkModel::Recalculate(std::size_t index) {
-    losses_[index] = calc::LineLosses(lines_[index], ProgramNumberFormat());
+    const calc::NetworkLine& line = lines_[index];
+    figures_[index] = {line.name, calc::LineLosses(line, ProgramNumberFormat()),
+                       calc::LinePeriod(line)};
+    balanceFigures_.reset();
 }
 
 void NetworkModel::Reset(std::vector<calc::NetworkLine> lines, int trunkSelected,
@@ -87,9 +90,10 @@ void NetworkModel::Reset(std::vector<calc::NetworkLine> lines, int trunkSelected
             line.id = ++highest;
     }
     lines_ = std::move(lines);
-    losses_.assign(lines_.size(), std::nullopt);
+    figures_.assign(lines_.size(), {});
     for (std::size_t i = 0; i < lines_.size(); ++i)
         Recalculate(i);
+    Reindex();
     nextId_ = highest + 1;
     const auto selectable = [this](int id, LinePage page) {
         const calc::NetworkLine* line = Line(id);
@@ -98,6 +102,7 @@ void NetworkModel::Reset(std::vector<calc::NetworkLine> lines, int trunkSelected
     trunkSelected_ = selectable(trunkSelected, LinePage::Trunk);
     branchSelected_ = selectable(branchSelected, LinePage::Branch);
     balance_ = balance;
+    balanceFigures_.reset();
     emit structureChanged();
     emit selectionChanged(LinePage::Trunk);
     emit selectionChanged(LinePage::Branch);
@@ -108,8 +113,9 @@ void NetworkModel::Reset(std::vector<calc::NetworkLine> lines, int trunkSelected
 int NetworkModel::AddLine(calc::NetworkLine line) {
     line.id = nextId_++;
     lines_.push_back(std::move(line));
-    losses_.emplace_back();
+    figures_.emplace_back();
     Recalculate(lines_.size() - 1);
+    Reindex();
     const int id = lines_.back().id;
     emit structureChanged();
     emit edited();
@@ -126,7 +132,8 @@ bool NetworkModel::RemoveLine(int id) {
     const bool wasSelected = page != LinePage::None && Selected(page) == id;
     const int successor = wasSelected ? FirstOn(page, id) : 0;
     lines_.erase(lines_.begin() + i);
-    losses_.erase(losses_.begin() + i);
+    figures_.erase(figures_.begin() + i);
+    Reindex();
     emit structureChanged();
     if (wasSelected)
         Select(page, successor);
@@ -139,6 +146,8 @@ void NetworkModel::RenameLine(int id, const std::string& name) {
     if (i < 0 || lines_[static_cast<std::size_t>(i)].name == name)
         return;
     lines_[static_cast<std::size_t>(i)].name = name;
+    figures_[static_cast<std::size_t>(i)].name = name;
+    balanceFigures_.reset(); // it names the lines without a number
     emit lineChanged(id);
     emit edited();
 }
@@ -192,7 +201,10 @@ void NetworkModel::UpdateTrunk(const calc::TrunkLineInputs& in, std::optional<do
         return;
     const bool changed = !(lines_[static_cast<std::size_t>(i)].trunk == in);
     lines_[static_cast<std::size_t>(i)].trunk = in;
-    losses_[static_cast<std::size_t>(i)] = losses && std::isfinite(*losses) ? losses : std::nullopt;
+    calc::LineFigure& figure = figures_[static_cast<std::size_t>(i)];
+    figure.losses = losses && std::isfinite(*losses) ? losses : std::nullopt;
+    figure.period = calc::LinePeriod(lines_[static_cast<std::size_t>(i)]);
+    balanceFigures_.reset();
     emit lineChanged(trunkSelected_);
     if (changed)
         emit edited();
@@ -204,7 +216,10 @@ void NetworkModel::UpdateBranch(const calc::BranchInputs& in, std::optional<doub
         return;
     const bool changed = !(lines_[static_cast<std::size_t>(i)].branch == in);
     lines_[static_cast<std::size_t>(i)].branch = in;
-    losses_[static_cast<std::size_t>(i)] = losses && std::isfinite(*losses) ? losses : std::nullopt;
+    calc::LineFigure& figure = figures_[static_cast<std::size_t>(i)];
+    figure.losses = losses && std::isfinite(*losses) ? losses : std::nullopt;
+    figure.period = calc::LinePeriod(lines_[static_cast<std::size_t>(i)]);
+    balanceFigures_.reset();
     emit lineChanged(branchSelected_);
     if (changed)
         emit edited();
@@ -214,6 +229,7 @@ void NetworkModel::SetBalance(const calc::BalanceInputs& in) {
     if (in == balance_)
         return;
     balance_ = in;
+    balanceFigures_.reset();
     emit balanceChanged();
     emit edited();
 }

@@ -13,8 +13,10 @@
 
 #include <QObject>
 
+#include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class NetworkModel : public QObject {
@@ -36,8 +38,9 @@ public:
     int CountOn(calc::LinePage page) const;
     const calc::BalanceInputs& Balance() const { return balance_; }
     // The lines as the balance takes them, in network order.
-    std::vector<calc::LineFigure> Figures() const;
-    calc::BalanceFigures ComputeBalance() const;
+    const std::vector<calc::LineFigure>& Figures() const { return figures_; }
+    // Computed once per change of the network: the page and the table both show it.
+    const calc::BalanceFigures& ComputeBalance() const;
 
     // Replaces the whole network; ids that repeat or are not positive get new
     // ones. The caller gives each page at least one line. A selection that
@@ -81,9 +84,17 @@ private:
     int IndexOf(int id) const;
     void Recalculate(std::size_t index);
     int FirstOn(calc::LinePage page, int except = 0) const;
+    // After lines were added, removed or replaced.
+    void Reindex();
 
     std::vector<calc::NetworkLine> lines_;
-    std::vector<std::optional<double>> losses_; // beside lines_
+    // Beside lines_: each line's name, losses and period, as the balance takes them.
+    std::vector<calc::LineFigure> figures_;
+    // A keystroke changes one line: finding it, counting the lines of a page
+    // and summing up the balance take no walk over the lines but the sum.
+    std::unordered_map<int, std::size_t> index_; // id -> position
+    std::array<int, 3> counts_{};                // lines per calc::LinePage
+    mutable std::optional<calc::BalanceFigures> balanceFigures_;
     int trunkSelected_ = 0;
     int branchSelected_ = 0;
     int nextId_ = 1;

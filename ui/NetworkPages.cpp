@@ -51,7 +51,8 @@ NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
     branchSelector_ = new LineSelector(LinePage::Branch, model_, ui_.sTabSheet3);
     InsertAtTop(ui_.sTabSheet3, branchSelector_);
 
-    balance_ = new BalancePage(model_);
+    // Built inside the window, in its font, then moved to its place.
+    balance_ = new BalancePage(model_, ui_.sPageControl1);
     // Before the interface page; the help page stays last.
     ui_.sPageControl1->insertTab(ui_.sPageControl1->indexOf(ui_.sTabSheet5), balance_,
                                  QIcon(QStringLiteral(":/icons/balance.png")),

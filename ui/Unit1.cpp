@@ -8,6 +8,7 @@
 #include "language/ApplyLanguage.h"
 #include "language/Localizer.h"
 #include "resources/DataLocations.h"
+#include "ui/ApplicationIcon.h"
 #include "ui/DesignMinimums.h"
 #include "ui/GroupBoxTitles.h"
 #include "ui/Hints.h"
@@ -17,11 +18,13 @@
 #include "ui/OpenEdits.h"
 #include "ui/PageFields.h"
 #include "ui/ProgramNumberFormat.h"
+#include "ui/ResultLabels.h"
 #include "ui/TextStartInView.h"
 #include "ui_Unit1.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,7 +32,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
@@ -63,13 +65,6 @@ void PrepareApplication() {
     KeepGroupBoxContentsBelowTitles();
 }
 
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 72, 96, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/app%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
 std::string Std(const QString& text) {
     return text.toStdString();
 }
@@ -80,6 +75,11 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     PrepareApplication();
     ui->setupUi(this);
+    // The form builds its pages apart from the window and gives them the
+    // window's font meanwhile, so that nothing is measured in another font
+    // first; in the window they inherit it, as every other control does.
+    for (int i = 0; i < ui->sPageControl1->count(); ++i)
+        ui->sPageControl1->widget(i)->setFont(QFont());
     network_ = new NetworkModel(this);
     networkPages_ = new NetworkPages(this, *ui, network_);
     RestoreHintLineEnds(this);
@@ -115,9 +115,7 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     // window's minimum up to date.
     ensurePolished();
     designMinimums_ = new DesignMinimums(this);
-    designMinimums_->update();
-    layout()->activate();
-    resize(size().expandedTo(minimumSize()));
+    designMinimums_->recordDesigns();
     Form1 = this;
     setWindowIcon(ApplicationIcon());
 
@@ -130,9 +128,14 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     ui->sPageControl1->tabBar()->installEventFilter(this);
     connectHandlers();
 
-    centreOnScreen();
-
     FormCreate(applicationDirectory);
+
+    // Fitted once the settings have put in the language and the inputs: a
+    // window measured before would be measured again.
+    designMinimums_->update();
+    layout()->activate();
+    resize(size().expandedTo(minimumSize()));
+    centreOnScreen();
 }
 
 TForm1::~TForm1() {
@@ -301,6 +304,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui->sMemo1 && event->type() == QEvent::Enter)
         sMemo1MouseEnter();
+    if (watched == ui->sMemo1 && event->type() == QEvent::Show)
+        writeTrace();
     if (watched == ui->sPageControl1->tabBar()) {
         // The tab bar reports no per-tab leave; follow the tab under the pointer.
         int under = -1;
@@ -321,22 +326,38 @@ void TForm1::writeLabels(const calc::LabelWrites& writes) {
     for (const calc::LabelWrite& write : writes) {
         auto found = labels_.find(write.control);
         if (found != labels_.end())
-            found->second->setText(QString::fromStdString(write.text));
+            WriteResult(found->second, QString::fromStdString(write.text));
     }
 }
 
 void TForm1::Calculation380() {
     const Ui::TForm1& f = *ui;
     const calc::TrunkLineInputs in = ReadTrunkPage(f);
-    const calc::TrunkLineRun run = calc::RunTrunkLine(in, ProgramNumberFormat());
+    calc::TrunkLineRun run = calc::RunTrunkLine(in, ProgramNumberFormat());
     writeLabels(run.labels);
     networkPages_->TrunkCalculated(in, run.losses);
 
+    // The trace is written when it is on show; hidden, it waits.
+    trace_ = std::move(run.trace);
+    traceWritten_ = false;
+    if (f.sMemo1->isVisible())
+        writeTrace();
+}
+
+void TForm1::writeTrace() {
+    if (traceWritten_)
+        return;
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(run.trace.size()));
-    for (const std::string& line : run.trace)
+    lines.reserve(static_cast<qsizetype>(trace_.size()));
+    for (const std::string& line : trace_)
         lines.append(QString::fromStdString(line));
-    f.sMemo1->setPlainText(lines.join(QLatin1Char('\n')));
+    ui->sMemo1->setPlainText(lines.join(QLatin1Char('\n')));
+    traceWritten_ = true;
+}
+
+QPlainTextEdit* TForm1::Trace() {
+    writeTrace();
+    return ui->sMemo1;
 }
 
 void TForm1::Calculation220() {
@@ -444,9 +465,27 @@ void TForm1::setCaption(const QString& caption) {
 }
 
 void TForm1::restoreDesignFonts() {
+    // A control polished under the new look only later would lose its font
+    // then, after this: every control takes the look first.
+    for (const auto& [widget, designFont] : designFonts_)
+        if (widget)
+            widget->ensurePolished();
     for (const auto& [widget, designFont] : designFonts_)
         if (widget && widget->font() != designFont)
             widget->setFont(designFont);
+    // A drop-down list is a window of its own and does not inherit: it
+    // follows its box, including boxes made after the form.
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        QAbstractItemView* list = box->findChild<QAbstractItemView*>();
+        if (!list)
+            continue;
+        // Its scroll bars were styled while it had another font.
+        QList<QWidget*> parts = list->findChildren<QWidget*>();
+        parts << list;
+        for (QWidget* part : parts)
+            if (part->font() != box->font())
+                part->setFont(box->font());
+    }
 }
 
 void TForm1::centreOnScreen() {

@@ -46,6 +46,7 @@ class DesignMinimums;
 class NetworkModel;
 class NetworkPages;
 class QLabel;
+class QPlainTextEdit;
 
 namespace Ui {
 class TForm1;
@@ -85,6 +86,10 @@ public:
     // The settings file: read while the window is created, written at close.
     void OpenConfig();
     void SaveConfig();
+
+    // The trace area with the lines of the latest trunk-line run, shown or
+    // not (a hidden trace is written when it is shown).
+    QPlainTextEdit* Trace();
 
 public slots:
     void Calculation380();
@@ -158,6 +163,7 @@ private:
 
     void connectHandlers();
     void writeLabels(const calc::LabelWrites& writes);
+    void writeTrace();
 
     QString applicationDirectory_;
     QString skinDirectory_;
@@ -171,6 +177,9 @@ private:
     NetworkPages* networkPages_ = nullptr;
     // Output labels of the three pages, looked up once.
     std::unordered_map<std::string, QLabel*> labels_;
+    // The trace of the latest trunk-line run, and whether the trace area holds it.
+    std::vector<std::string> trace_;
+    bool traceWritten_ = false;
 };
 
 extern TForm1* Form1;

@@ -181,7 +181,7 @@ TEST_F(LanguageFilesTest, EnglishTranslatesPagesHintsAndTraceAndRussianBringsThe
     EXPECT_EQ(results(), before);
 
     form->Calculation380();
-    const QString trace = get<QPlainTextEdit>("sMemo1")->toPlainText();
+    const QString trace = form->Trace()->toPlainText();
     EXPECT_TRUE(trace.startsWith("CALCULATION START")) << trace.left(40).toStdString();
     EXPECT_TRUE(trace.contains("Very low loss percentage!"));
     EXPECT_TRUE(trace.contains("ΔW (thousand kWh) = ")) << trace.toStdString();
@@ -192,7 +192,7 @@ TEST_F(LanguageFilesTest, EnglishTranslatesPagesHintsAndTraceAndRussianBringsThe
     Load("Бримсота.ru");
     EXPECT_EQ(lang::TranslatableTexts(form.get()), builtIn);
     form->Calculation380();
-    EXPECT_TRUE(get<QPlainTextEdit>("sMemo1")->toPlainText().startsWith("НАЧАЛО РАСЧЁТА"));
+    EXPECT_TRUE(form->Trace()->toPlainText().startsWith("НАЧАЛО РАСЧЁТА"));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ protected:
 
     QStringList trace() {
         QStringList lines;
-        const QTextDocument* doc = get<QPlainTextEdit>("sMemo1")->document();
+        const QTextDocument* doc = form_->Trace()->document();
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
             lines << b.text();
         return lines;
@@ -250,12 +250,17 @@ TEST_F(MainWindowTest, EyeButtonShowsAndHidesTheTrace) {
     auto* eye = get<QToolButton>("sSpeedButton1");
     auto* memo = get<QPlainTextEdit>("sMemo1");
     EXPECT_FALSE(memo->isVisible());
-    EXPECT_EQ(memo->document()->blockCount(), 39); // written while hidden
-
+    // A run while hidden: the trace comes out as it is shown.
+    type("sSpinEdit6", "340");
     QTest::mouseClick(eye, Qt::LeftButton);
     EXPECT_TRUE(eye->isChecked());
     EXPECT_TRUE(memo->isVisible());
     EXPECT_GT(memo->height(), 50);
+    EXPECT_EQ(memo->document()->blockCount(), 39);
+    EXPECT_TRUE(memo->toPlainText().contains(" * 340 / ")) << memo->toPlainText().toStdString();
+    // Shown, it follows every run.
+    type("sSpinEdit6", "341");
+    EXPECT_TRUE(memo->toPlainText().contains(" * 341 / ")) << memo->toPlainText().toStdString();
 
     // With the trace shown, the pointer entering it takes the focus there.
     QApplication::setActiveWindow(form_.get());

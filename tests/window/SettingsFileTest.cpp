@@ -155,7 +155,7 @@ protected:
         for (const char* page : {"sTabSheet1", "sTabSheet3", "sTabSheet4"})
             for (auto* w : get<QWidget>(page)->findChildren<QLabel*>())
                 all[w->objectName().toStdString()] = w->text().toStdString();
-        all["trace"] = get<QPlainTextEdit>("sMemo1")->toPlainText().toStdString();
+        all["trace"] = form_->Trace()->toPlainText().toStdString();
         all["skin"] = form_->sSkinManager1->SkinName().toStdString();
         all["styled"] = form_->sSkinManager1->Active() ? "on" : "off";
         all.erase("sSpeedButton1"); // the eye button is not remembered
@@ -186,7 +186,7 @@ TEST_F(SettingsFileTest, FirstStartShowsTheDefaultsAndTheCloseWritesThemInTableO
     EXPECT_TRUE(form_->sSkinManager1->Active());
     EXPECT_EQ(form_->sSkinManager1->SkinName(), "Windows 10 (внутренний)");
     // The first results are computed with the fallback material.
-    EXPECT_TRUE(get<QPlainTextEdit>("sMemo1")->toPlainText().contains(
+    EXPECT_TRUE(form_->Trace()->toPlainText().contains(
         "Удельное сопротивление провода Алюминий, плохой провод (0,0295)"));
     EXPECT_EQ(text("sLabel43"), "0,0308");
 
