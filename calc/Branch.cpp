@@ -21,11 +21,6 @@ constexpr const char* kAllLosses = "sLabel69";
 constexpr const char* kBranchPercent = "sLabel71";
 constexpr const char* kNetworkPercent = "sLabel55";
 
-// 0 or more, and the number the user typed.
-bool Accepted(const WholeNumber& n) {
-    return !n.beyond64Bits && n.value >= 0;
-}
-
 } // namespace
 
 BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
@@ -60,7 +55,7 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     out.Rounded(kR0, r0, 5);
 
     // Out along the phase wire and back along the neutral: twice the length.
-    if (!Accepted(in.length))
+    if (!NonNegativeAsTyped(in.length))
         return fail();
     const double k = in.coef1;
     if (!(k >= 1 && k <= 3))
@@ -68,7 +63,7 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     const double resistance = static_cast<double>(2 * static_cast<LD>(in.length.value) * r0 / k);
     out.Rounded(kResistance, resistance, 3);
 
-    if (!Accepted(in.maxAmperage))
+    if (!NonNegativeAsTyped(in.maxAmperage))
         return fail();
     const LD current = static_cast<LD>(in.maxAmperage.value);
     const double powerLoss = static_cast<double>(current * current * resistance);
@@ -77,9 +72,9 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     const double use = in.coef2;
     if (!(use >= 0 && use <= 1))
         return fail();
-    if (!Accepted(in.hours) || in.hours.value > 24)
+    if (!NonNegativeAsTyped(in.hours) || in.hours.value > 24)
         return fail();
-    if (!Accepted(in.period))
+    if (!NonNegativeAsTyped(in.period))
         return fail();
     const LD hours = static_cast<LD>(in.hours.value);
     const LD period = static_cast<LD>(in.period.value);
@@ -93,9 +88,9 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     out.Rounded(kLosses, losses, 2);
     out.Rounded(kConsumption, consumption, 0);
 
-    if (!Accepted(in.amount))
+    if (!NonNegativeAsTyped(in.amount))
         return fail();
-    if (!Accepted(in.power))
+    if (!NonNegativeAsTyped(in.power))
         return fail();
     const LD metered = static_cast<LD>(in.power.value);
     double allLosses = static_cast<double>(static_cast<LD>(in.amount.value) * losses);
@@ -107,7 +102,7 @@ BranchRun RunBranchLine(const BranchInputs& in, const NumberFormat& fmt) {
     out.Rounded(kBranchPercent, branchPercent, 2);
     run.linePercent = branchPercent;
 
-    if (!Accepted(in.powerAll))
+    if (!NonNegativeAsTyped(in.powerAll))
         return fail();
     const double networkPercent =
         static_cast<double>(static_cast<LD>(allLosses) / in.powerAll.value * 100);

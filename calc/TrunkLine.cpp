@@ -24,11 +24,6 @@ constexpr const char* kLosses = "sLabel16";
 constexpr const char* kLinePercent = "sLabel7";
 constexpr const char* kNetworkPercent = "sLabel39";
 
-// 0 or more, and the number the user typed.
-bool Accepted(const WholeNumber& n) {
-    return !n.beyond64Bits && n.value >= 0;
-}
-
 } // namespace
 
 TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
@@ -68,7 +63,7 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
     trace.CrossSection(crossSection, rhoT, r0, in.lengthText);
 
     // Block 2: equivalent resistance.
-    if (!Accepted(in.length))
+    if (!NonNegativeAsTyped(in.length))
         return fail();
     const double k = in.coef1;
     if (!(k >= 1 && k <= 3))
@@ -97,7 +92,7 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
         return fail();
 
     // Block 4: energy lost and its percentages.
-    if (!Accepted(in.power))
+    if (!NonNegativeAsTyped(in.power))
         return fail();
     const std::int64_t power = in.power.value;
     const LD powerSquared = static_cast<LD>(power) * power;
@@ -133,7 +128,7 @@ TrunkLineRun RunTrunkLine(const TrunkLineInputs& in, const NumberFormat& fmt) {
     out.Rounded(kLinePercent, limitedPercent, 2);
     run.linePercent = limitedPercent;
 
-    if (!Accepted(in.powerAll))
+    if (!NonNegativeAsTyped(in.powerAll))
         return fail();
     const std::int64_t powerAll = in.powerAll.value;
     const double networkPercent = static_cast<double>(static_cast<LD>(losses) / powerAll * 100);

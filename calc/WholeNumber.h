@@ -25,6 +25,12 @@ struct WholeNumber {
     bool operator==(const WholeNumber&) const = default;
 };
 
+// A calculator takes a whole-number input that is 0 or more and is the
+// number the user typed.
+inline bool NonNegativeAsTyped(const WholeNumber& n) {
+    return !n.beyond64Bits && n.value >= 0;
+}
+
 inline std::ostream& operator<<(std::ostream& os, const WholeNumber& n) {
     return os << n.value << (n.beyond64Bits ? " (beyond 64 bits)" : "");
 }

@@ -199,29 +199,30 @@ void NetworkModel::UpdateTrunk(const calc::TrunkLineInputs& in, std::optional<do
     const int i = IndexOf(trunkSelected_);
     if (i < 0)
         return;
-    const bool changed = !(lines_[static_cast<std::size_t>(i)].trunk == in);
-    lines_[static_cast<std::size_t>(i)].trunk = in;
-    calc::LineFigure& figure = figures_[static_cast<std::size_t>(i)];
-    figure.losses = losses && std::isfinite(*losses) ? losses : std::nullopt;
-    figure.period = calc::LinePeriod(lines_[static_cast<std::size_t>(i)]);
-    balanceFigures_.reset();
-    emit lineChanged(trunkSelected_);
-    if (changed)
-        emit edited();
+    calc::TrunkLineInputs& stored = lines_[static_cast<std::size_t>(i)].trunk;
+    const bool changed = !(stored == in);
+    stored = in;
+    StoreFigure(i, losses, changed);
 }
 
 void NetworkModel::UpdateBranch(const calc::BranchInputs& in, std::optional<double> losses) {
     const int i = IndexOf(branchSelected_);
     if (i < 0)
         return;
-    const bool changed = !(lines_[static_cast<std::size_t>(i)].branch == in);
-    lines_[static_cast<std::size_t>(i)].branch = in;
-    calc::LineFigure& figure = figures_[static_cast<std::size_t>(i)];
+    calc::BranchInputs& stored = lines_[static_cast<std::size_t>(i)].branch;
+    const bool changed = !(stored == in);
+    stored = in;
+    StoreFigure(i, losses, changed);
+}
+
+void NetworkModel::StoreFigure(int index, std::optional<double> losses, bool inputsChanged) {
+    const calc::NetworkLine& line = lines_[static_cast<std::size_t>(index)];
+    calc::LineFigure& figure = figures_[static_cast<std::size_t>(index)];
     figure.losses = losses && std::isfinite(*losses) ? losses : std::nullopt;
-    figure.period = calc::LinePeriod(lines_[static_cast<std::size_t>(i)]);
+    figure.period = calc::LinePeriod(line);
     balanceFigures_.reset();
-    emit lineChanged(branchSelected_);
-    if (changed)
+    emit lineChanged(line.id);
+    if (inputsChanged)
         emit edited();
 }
 

@@ -82,6 +82,9 @@ signals:
 
 private:
     int IndexOf(int id) const;
+    // The line's losses and period as its page computed them; tells the
+    // balance and, when its inputs changed, the file.
+    void StoreFigure(int index, std::optional<double> losses, bool inputsChanged);
     void Recalculate(std::size_t index);
     int FirstOn(calc::LinePage page, int except = 0) const;
     // After lines were added, removed or replaced.
