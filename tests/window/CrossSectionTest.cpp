@@ -2,6 +2,7 @@
 // would: opened from the trunk-line and branch pages, following the line and
 // the tariff while open, keeping the cost of re-wiring with each line.
 
+#include "WindowTestFixture.h"
 #include "language/LanguageFile.h"
 #include "language/Localizer.h"
 #include "language/WindowTexts.h"
@@ -23,17 +24,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -46,46 +41,16 @@ namespace {
 
 using calc::ChoiceColumn;
 
-class CrossSectionTest : public ::testing::Test {
+class CrossSectionTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        savedSeparator_ = ProgramNumberFormat().decimalSeparator;
-        ProgramNumberFormat().decimalSeparator = ",";
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
         Start();
     }
-    void TearDown() override {
-        form_.reset();
-        ProgramNumberFormat().decimalSeparator = savedSeparator_;
-    }
-    void Start() {
-        form_.reset();
-        form_ = std::make_unique<TForm1>(dir_.path());
-        form_->show();
-    }
-    template <class T> T* get(const char* name) {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    std::string text(const char* label) { return get<QLabel>(label)->text().toStdString(); }
-    void click(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
-    // Replaces the field's text key by key, as a user would.
     void type(const char* field, const QString& keys) {
-        QWidget* widget = get<QWidget>(field);
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            widget = combo->lineEdit();
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(widget, Qt::Key_Backspace);
-        for (const QChar c : keys) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &press);
-        }
+        WindowTestFixture::type(field, keys);
         // The window recalculates once after a round of changes.
         QCoreApplication::processEvents();
-    }
-    void showPage(const char* page) {
-        get<QTabWidget>("sPageControl1")->setCurrentWidget(get<QWidget>(page));
     }
     CrossSectionDialog* open(const char* button) {
         click(button);
@@ -113,10 +78,6 @@ protected:
             out += (r ? " | " : "") + cell(r, c);
         return out;
     }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
-    std::string savedSeparator_;
 };
 
 TEST_F(CrossSectionTest, TheWindowIsMadeOnlyWhenFirstOpened) {

@@ -1,13 +1,13 @@
 // Hints in the window's font, wrapped only where they are wider than 400
 // pixels.
 
+#include "WindowTestFixture.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -16,14 +16,16 @@
 
 namespace {
 
-class HintsTest : public ::testing::Test {
+class HintsTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        form_ = std::make_unique<TForm1>(dir_.path());
-        form_->show();
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
+        Start();
     }
-    void TearDown() override { QToolTip::hideText(); }
+    void TearDown() override {
+        QToolTip::hideText();
+        WindowTestFixture::TearDown();
+    }
 
     // The tip the pointer resting on the control shows.
     QLabel* Tip(const char* control) {
@@ -37,9 +39,6 @@ protected:
         ADD_FAILURE() << "no tip for " << control;
         return nullptr;
     }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(HintsTest, ShortHintsKeepTheirLinesAndLongOnesWrapNear400Pixels) {

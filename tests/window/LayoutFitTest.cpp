@@ -3,8 +3,7 @@
 // whole, each block holds its title and contents, and no control covers its
 // neighbour. ctest runs these cases once more at a device pixel ratio of 2.
 
-#include "language/LanguageFile.h"
-#include "language/Localizer.h"
+#include "WindowTestFixture.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
@@ -203,22 +202,13 @@ std::vector<std::string> TabFaults(const QTabBar* bar) {
     return faults;
 }
 
-// The language files of the source tree, where the window's language choice
-// finds them: the working directory.
-QString LanguageDir() {
-    return QString::fromUtf8(BRIMSOTA_LANG_DIR);
-}
-
 class LayoutFitTest : public ::testing::TestWithParam<Desktop> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
-        for (const char* file : {"Бримсота.ru.lng", "Бримсота.en.lng"})
-            ASSERT_TRUE(QFile::copy(QDir(LanguageDir()).filePath(QString::fromUtf8(file)),
-                                    dir_.filePath(QString::fromUtf8(file))))
-                << QDir(LanguageDir()).filePath(QString::fromUtf8(file)).toStdString();
+        ASSERT_NO_FATAL_FAILURE(CopyLanguageFiles(dir_.path()));
         const bool english = GetParam().language == Language::English;
         QFile settings(dir_.filePath(QStringLiteral("бримсота.ini")));
         ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -245,14 +235,7 @@ protected:
         if (form_)
             form_->close();
         form_.reset();
-        // Leave no language behind for the next window.
-        QFile empty(dir_.filePath(QStringLiteral("empty.lng")));
-        if (empty.open(QIODevice::WriteOnly)) {
-            empty.write(lang::kLanguageFileHeader.data());
-            empty.close();
-            Localizer::Instance().LoadLanguage(dir_.filePath(QStringLiteral("empty")));
-        }
-        Localizer::Instance().SetAutoTranslate(false);
+        LeaveNoLanguageBehind(dir_);
         QDir::setCurrent(previousDir_);
     }
 

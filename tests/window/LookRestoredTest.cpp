@@ -1,6 +1,7 @@
 // The look at close is the look of the next start: "Стилизовать" and the
 // styling state agree whoever changed the state.
 
+#include "WindowTestFixture.h"
 #include "ui/SkinManager.h"
 #include "ui/TsSkinSelector.h"
 #include "ui/Unit1.h"
@@ -9,7 +10,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,21 +18,14 @@
 
 namespace {
 
-class LookRestoredTest : public ::testing::Test {
+class LookRestoredTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
         ASSERT_TRUE(QDir(dir_.path()).mkdir("Styles"));
         QFile style(dir_.filePath("Styles/Alpha.qss"));
         ASSERT_TRUE(style.open(QIODevice::WriteOnly));
         style.write("QLabel { color: #123456; }\n");
-    }
-    void TearDown() override { form_.reset(); }
-
-    void Start() {
-        form_.reset();
-        form_ = std::make_unique<TForm1>(dir_.path());
-        form_->show();
     }
     void Restart() {
         form_->close();
@@ -55,9 +48,6 @@ protected:
         EXPECT_EQ(form_->sSkinManager1->appliedSkinName(), shown);
         EXPECT_EQ(form_->findChild<TsSkinSelector*>("sSkinSelector1")->currentText(), shown);
     }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(LookRestoredTest, PickingAStyleWhileUnstyledTicksTheBoxAndTheNextStartIsStyled) {

@@ -1,8 +1,8 @@
 // The main window driven by control names: the worked examples of the three
 // pages, the failure marks, the fill button, the trace, the frame and hints.
 
+#include "WindowTestFixture.h"
 #include "ui/Hints.h"
-#include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
 #include "ui/Unit1.h"
 
@@ -10,17 +10,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -39,50 +36,33 @@ struct Expect {
     const char* text;
 };
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        savedSeparator_ = ProgramNumberFormat().decimalSeparator;
-        ProgramNumberFormat().decimalSeparator = ",";
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
         // The worked examples use the design material; a first start without
         // a settings file would pick item 2 of the lists instead.
-        QFile settings(dir_.filePath(QStringLiteral("бримсота.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[INTERFACE_380]\nResistivity=Алюминий, провод (0,0287)\n"
-                       "[INTERFACE_220]\nResistivity_220=Алюминий, провод (0,0287)\n");
-        settings.close();
+        ASSERT_NO_FATAL_FAILURE(
+            WriteSettings("[INTERFACE_380]\nResistivity=Алюминий, провод (0,0287)\n"
+                          "[INTERFACE_220]\nResistivity_220=Алюминий, провод (0,0287)\n"));
         form_ = std::make_unique<TForm1>(dir_.path());
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     }
     void TearDown() override {
-        form_->close();
-        form_.reset();
-        ProgramNumberFormat().decimalSeparator = savedSeparator_;
+        if (form_)
+            form_->close();
+        WindowTestFixture::TearDown();
     }
-
-    template <class T> T* get(const char* name) {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    std::string text(const char* label) { return get<QLabel>(label)->text().toStdString(); }
 
     void expectLabels(const std::vector<Expect>& expected) {
         for (const Expect& e : expected)
             EXPECT_EQ(text(e.label), e.text) << e.label;
     }
 
-    // Replaces the field's text by typing, as a user would.
-    void type(const char* field, const QString& keys) {
-        QWidget* widget = get<QWidget>(field);
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            widget = combo->lineEdit();
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(widget, Qt::Key_Backspace);
-        QTest::keyClicks(widget, keys);
-    }
+    // Replaces the field's text by typing, as a user would: key presses and
+    // releases with their key codes.
+    void type(const char* field, const QString& keys) { QTest::keyClicks(clear(field), keys); }
 
     QStringList trace() {
         QStringList lines;
@@ -91,10 +71,6 @@ protected:
             lines << b.text();
         return lines;
     }
-
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
-    std::string savedSeparator_;
 };
 
 const std::vector<Expect> kTrunkDefaults = {

@@ -1,6 +1,7 @@
 // The material boxes are narrower than their texts: they show the start of
 // the text however it got there, and the cursor where the user types.
 
+#include "WindowTestFixture.h"
 #include "language/LanguageFile.h"
 #include "language/Localizer.h"
 #include "ui/Unit1.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,25 +20,23 @@
 
 namespace {
 
-class MaterialBoxTest : public ::testing::Test {
+class MaterialBoxTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        previousDir_ = QDir::currentPath();
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
         // The language buttons find their files in the working directory.
-        QDir::setCurrent(dir_.path());
+        WorkInAppDirectory();
         Write("Бримсота.en.lng", "[Form1]\nsComboBox3.items[2]=Aluminium, poor wire (0.0295)\n"
                                  "sComboBox1.items[2]=Aluminium, poor wire (0.0295)\n");
         Write("Бримсота.ru.lng", "[Form1]\nsComboBox3.items[2]=Алюминий, плохой провод (0,0295)\n"
                                  "sComboBox1.items[2]=Алюминий, плохой провод (0,0295)\n");
-        form_ = std::make_unique<TForm1>(dir_.path());
-        form_->show();
+        Start();
         form_->findChild<QRadioButton*>("sRadioButton8")->setChecked(true);
     }
     void TearDown() override {
-        form_->findChild<QRadioButton*>("sRadioButton8")->setChecked(true);
-        form_.reset();
-        QDir::setCurrent(previousDir_);
+        if (form_)
+            form_->findChild<QRadioButton*>("sRadioButton8")->setChecked(true);
+        WindowTestFixture::TearDown();
     }
     void Write(const char* name, const QByteArray& body) {
         QFile file(dir_.filePath(QString::fromUtf8(name)));
@@ -46,10 +44,6 @@ protected:
         file.write(QByteArray(lang::kLanguageFileHeader.data()) + "\n" + body);
     }
     QComboBox* Box(const char* name) { return form_->findChild<QComboBox*>(name); }
-
-    QTemporaryDir dir_;
-    QString previousDir_;
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(MaterialBoxTest, PickedOrTranslatedTextShowsFromItsStart) {

@@ -3,6 +3,7 @@
 // back with pdftotext and pdfinfo.
 
 #include "settings/NetworkFile.h"
+#include "WindowTestFixture.h"
 #include "calc/ReportContent.h"
 #include "language/Localizer.h"
 #include "report/LossReport.h"
@@ -13,7 +14,6 @@
 #include "ui/NetworkFileCommands.h"
 #include "ui/NetworkModel.h"
 #include "ui/NetworkPages.h"
-#include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
 #include "ui/Unit1.h"
 #include "ui/UserQuestion.h"
@@ -104,12 +104,10 @@ std::vector<calc::NetworkLine> ThirtyLines() {
     return lines;
 }
 
-class NetworkFileTest : public ::testing::Test {
+class NetworkFileTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        savedSeparator_ = ProgramNumberFormat().decimalSeparator;
-        ProgramNumberFormat().decimalSeparator = ",";
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
         previousQuestion_ = SetQuestionHook([this](QWidget*, const QString& text) {
             questions_ << text;
             return answer_;
@@ -133,17 +131,7 @@ protected:
         settings::SetMessageHook(previousMessage_);
         SetFileChoiceHook(previousChoice_);
         SetReportPreviewHook(previousPreview_);
-        ProgramNumberFormat().decimalSeparator = savedSeparator_;
-    }
-    void Start() {
-        form_.reset();
-        form_ = std::make_unique<TForm1>(dir_.path());
-        form_->show();
-    }
-    template <class T> T* get(const char* name) {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        WindowTestFixture::TearDown();
     }
     void click(const char* button, const QString& chosen = {}) {
         chosen_ = chosen;
@@ -163,9 +151,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
-    std::string savedSeparator_;
     QuestionHook previousQuestion_;
     settings::MessageHook previousMessage_;
     FileChoiceHook previousChoice_;

@@ -2,26 +2,22 @@
 // selectors of the trunk-line and branch pages, the balance page and its
 // table, as a user would use them.
 
+#include "WindowTestFixture.h"
 #include "language/Localizer.h"
 #include "ui/NetworkModel.h"
-#include "ui/ProgramNumberFormat.h"
 #include "ui/TsSpinEdit.h"
 #include "ui/Unit1.h"
 #include "ui/UserQuestion.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -34,12 +30,10 @@
 
 namespace {
 
-class NetworkTest : public ::testing::Test {
+class NetworkTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        savedSeparator_ = ProgramNumberFormat().decimalSeparator;
-        ProgramNumberFormat().decimalSeparator = ",";
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
         previousHook_ = SetQuestionHook([this](QWidget*, const QString& text) {
             questions_ << text;
             return answer_;
@@ -49,38 +43,9 @@ protected:
     void TearDown() override {
         form_.reset();
         SetQuestionHook(previousHook_);
-        ProgramNumberFormat().decimalSeparator = savedSeparator_;
-    }
-    void Start() {
-        form_.reset();
-        form_ = std::make_unique<TForm1>(dir_.path());
-        form_->show();
+        WindowTestFixture::TearDown();
     }
 
-    template <class T> T* get(const char* name) {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-    std::string text(const char* label) { return get<QLabel>(label)->text().toStdString(); }
-    void click(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
-    // Replaces the field's text key by key, as a user would; any letters.
-    void type(const char* field, const QString& keys) {
-        QWidget* widget = get<QWidget>(field);
-        if (auto* combo = qobject_cast<QComboBox*>(widget))
-            widget = combo->lineEdit();
-        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(widget, Qt::Key_Backspace);
-        for (const QChar c : keys) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(widget, &press);
-        }
-    }
-    void choose(const char* combo, int index) {
-        auto* box = get<QComboBox>(combo);
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
     QTableWidget* table() { return get<QTableWidget>("NetworkLines"); }
     // Name, kind and kWh of every row, the total row last.
     std::vector<std::string> rows() {
@@ -93,11 +58,7 @@ protected:
         }
         return out;
     }
-    void showPage(QWidget* page) { get<QTabWidget>("sPageControl1")->setCurrentWidget(page); }
 
-    QTemporaryDir dir_;
-    std::unique_ptr<TForm1> form_;
-    std::string savedSeparator_;
     QuestionHook previousHook_;
     QStringList questions_;
     bool answer_ = true;

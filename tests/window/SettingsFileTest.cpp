@@ -2,6 +2,7 @@
 // start restores, the fallbacks of damaged or missing values, and the message
 // of a failed operation.
 
+#include "WindowTestFixture.h"
 #include "language/LanguageFile.h"
 #include "language/Localizer.h"
 #include "settings/IniFile.h"
@@ -80,26 +81,23 @@ std::string DefaultFile(const std::string& material) {
            "PowerAll_220=54000\n";
 }
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        savedSeparator_ = ProgramNumberFormat().decimalSeparator;
-        ProgramNumberFormat().decimalSeparator = ",";
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
         appDir_ = dir_.path();
         // No language file in the working directory unless a test puts one.
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
+        WorkInAppDirectory();
         previousHook_ =
             settings::SetMessageHook([this](const QString& text) { messages_ << text; });
     }
     void TearDown() override {
         form_.reset();
         settings::SetMessageHook(previousHook_);
-        QDir::setCurrent(previousDir_);
-        ProgramNumberFormat().decimalSeparator = savedSeparator_;
+        WindowTestFixture::TearDown();
     }
 
+    // A test may move the application directory (appDir_).
     void Start() {
         form_.reset();
         form_ = std::make_unique<TForm1>(appDir_);
@@ -123,11 +121,7 @@ protected:
         return ("\n" + Get()).find("\n" + line + "\n") != std::string::npos;
     }
 
-    template <class T> T* get(const char* name) {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
+    // A label's text, or what a field or a box shows.
     std::string text(const char* name) {
         QWidget* w = get<QWidget>(name);
         if (auto* box = qobject_cast<QComboBox*>(w))
@@ -168,13 +162,9 @@ protected:
                form_->ApplicationDirectory() + "/бримсота.ini";
     }
 
-    QTemporaryDir dir_;
     QString appDir_;
-    QString previousDir_;
-    std::unique_ptr<TForm1> form_;
     QStringList messages_;
     settings::MessageHook previousHook_;
-    std::string savedSeparator_;
 };
 
 TEST_F(SettingsFileTest, FirstStartShowsTheDefaultsAndTheCloseWritesThemInTableOrder) {

@@ -4,22 +4,19 @@
 // alone where its results keep their room and gives them room where they
 // need it, wrapped labels that answer as QLabel does, the window icon.
 
-#include "language/LanguageFile.h"
+#include "WindowTestFixture.h"
 #include "language/Localizer.h"
 #include "ui/ApplicationIcon.h"
-#include "ui/ProgramNumberFormat.h"
 #include "ui/Unit1.h"
 #include "ui/WrappedLabel.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -49,53 +46,19 @@ private:
     QEvent::Type type_;
 };
 
-QString SourceDir(const char* folder) {
-    return QDir(QString::fromUtf8(BRIMSOTA_LANG_DIR "/..")).filePath(QString::fromLatin1(folder));
-}
-
-class WorkPerChangeTest : public ::testing::Test {
+class WorkPerChangeTest : public WindowTestFixture {
 protected:
     void SetUp() override {
-        savedSeparator_ = ProgramNumberFormat().decimalSeparator;
-        ProgramNumberFormat().decimalSeparator = ",";
-        ASSERT_TRUE(dir_.isValid());
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path()); // where the window looks for its language files
-        for (const QString& file : QDir(SourceDir("lang")).entryList({"*.lng"}))
-            ASSERT_TRUE(QFile::copy(QDir(SourceDir("lang")).filePath(file), dir_.filePath(file)));
-        ASSERT_TRUE(QDir(dir_.path()).mkdir("Styles"));
-        for (const QString& file : QDir(SourceDir("Styles")).entryList({"*.qss"}))
-            ASSERT_TRUE(QFile::copy(QDir(SourceDir("Styles")).filePath(file),
-                                    dir_.filePath("Styles/" + file)));
-    }
-    void TearDown() override {
-        form_.reset();
-        // Leave no language behind for the next window.
-        QFile empty(dir_.filePath("empty.lng"));
-        if (empty.open(QIODevice::WriteOnly)) {
-            empty.write(lang::kLanguageFileHeader.data());
-            empty.close();
-            Localizer::Instance().LoadLanguage(dir_.filePath("empty"));
-        }
-        Localizer::Instance().SetAutoTranslate(false);
-        QDir::setCurrent(previousDir_);
-        ProgramNumberFormat().decimalSeparator = savedSeparator_;
+        ASSERT_NO_FATAL_FAILURE(WindowTestFixture::SetUp());
+        WorkInAppDirectoryWithLanguages();
     }
 
     void Start(const QByteArray& settings) {
-        QFile file(dir_.filePath("бримсота.ini"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(settings);
-        file.close();
+        ASSERT_NO_FATAL_FAILURE(WriteSettings(settings));
         form_ = std::make_unique<TForm1>(dir_.path());
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         Settle();
-    }
-    template <class T> T* get(const char* name) {
-        T* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
     }
     // A layout that changes asks its parent's in an event of its own, so a
     // change settles over as many rounds of events as the window is deep.
@@ -119,11 +82,6 @@ protected:
         QTest::keyClick(widget, digit);
         Settle();
     }
-
-    QTemporaryDir dir_;
-    QString previousDir_;
-    std::unique_ptr<TForm1> form_;
-    std::string savedSeparator_;
 };
 
 TEST_F(WorkPerChangeTest, StartAppliesTheLanguageOfTheSettingsOnce) {
