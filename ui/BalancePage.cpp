@@ -352,9 +352,7 @@ void BalancePage::Recalculate() {
 }
 
 void BalancePage::UpdateDeleteButton() {
-    const calc::NetworkLine* line = model_->Line(table_->IdAt(table_->currentRow()));
-    const calc::LinePage page = line ? calc::PageOf(line->kind) : calc::LinePage::None;
-    deleteLine_->setEnabled(line && (page == calc::LinePage::None || model_->CountOn(page) > 1));
+    deleteLine_->setEnabled(model_->CanRemove(table_->IdAt(table_->currentRow())));
 }
 
 void BalancePage::WriteExplanation() {
@@ -387,10 +385,7 @@ void BalancePage::AddManualLine() {
 void BalancePage::DeleteChosenLine() {
     const int id = table_->IdAt(table_->currentRow());
     const calc::NetworkLine* line = model_->Line(id);
-    if (!line)
-        return;
-    const calc::LinePage page = calc::PageOf(line->kind);
-    if (page != calc::LinePage::None && model_->CountOn(page) <= 1)
+    if (!line || !model_->CanRemove(id))
         return;
     if (AskYesNo(this, Q(res::Get(res::Str::DeleteLineQuestion, {line->name}))))
         model_->RemoveLine(id);

@@ -139,7 +139,7 @@ void LineSelector::Rebuild() {
                 names_->addItem(Q(line.name), line.id);
             }
     }
-    delete_->setEnabled(model_->CountOn(page_) > 1);
+    delete_->setEnabled(model_->CanRemove(model_->Selected(page_)));
     ShowSelection();
 }
 
@@ -177,7 +177,7 @@ void LineSelector::ShowLine(int id) {
 void LineSelector::DeleteSelected() {
     const int id = model_->Selected(page_);
     const calc::NetworkLine* line = model_->Line(id);
-    if (!line || model_->CountOn(page_) <= 1)
+    if (!line || !model_->CanRemove(id))
         return;
     if (AskYesNo(this, Q(res::Get(res::Str::DeleteLineQuestion, {line->name}))))
         model_->RemoveLine(id);

@@ -122,13 +122,19 @@ int NetworkModel::AddLine(calc::NetworkLine line) {
     return id;
 }
 
+bool NetworkModel::CanRemove(int id) const {
+    const calc::NetworkLine* line = Line(id);
+    if (!line)
+        return false;
+    const LinePage page = calc::PageOf(line->kind);
+    return page == LinePage::None || CountOn(page) > 1;
+}
+
 bool NetworkModel::RemoveLine(int id) {
+    if (!CanRemove(id))
+        return false;
     const int i = IndexOf(id);
-    if (i < 0)
-        return false;
     const LinePage page = calc::PageOf(lines_[static_cast<std::size_t>(i)].kind);
-    if (page != LinePage::None && CountOn(page) <= 1)
-        return false;
     const bool wasSelected = page != LinePage::None && Selected(page) == id;
     const int successor = wasSelected ? FirstOn(page, id) : 0;
     lines_.erase(lines_.begin() + i);

@@ -49,8 +49,10 @@ public:
                const calc::BalanceInputs& balance);
     // Appends a line under a new id and returns the id.
     int AddLine(calc::NetworkLine line);
-    // Refuses (false) to remove the last line of a page. Removing a page's
-    // selected line selects the first other line of that page.
+    // Every line but the last of a page's kind may go.
+    bool CanRemove(int id) const;
+    // Refuses (false) what CanRemove refuses. Removing a page's selected line
+    // selects the first other line of that page.
     bool RemoveLine(int id);
     void RenameLine(int id, const std::string& name);
     // Only between the kinds of one page.
