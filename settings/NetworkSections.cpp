@@ -50,6 +50,7 @@ std::string Storable(std::string text) {
     return text;
 }
 
+// Reads a key into a value in place; the value it holds is the default.
 class Reader {
 public:
     Reader(const ini::Document& doc, std::string section, const std::string& separator)
@@ -66,6 +67,16 @@ public:
         return doc_.ReadFloat(section_, key, def, separator_);
     }
     bool Flag(const char* key, bool def) const { return doc_.ReadBool(section_, key, def); }
+
+    // An empty material text keeps the default.
+    void Material(const char* key, std::string& text) const {
+        std::string read = Text(key, "");
+        if (!read.empty())
+            text = std::move(read);
+    }
+    void Field(const char* key, calc::WholeNumber& n) const { n = Whole(key, n.value); }
+    void Field(const char* key, double& value) const { value = Decimal(key, value); }
+    void Field(const char* key, bool& value) const { value = Flag(key, value); }
 
 private:
     const ini::Document& doc_;
@@ -87,80 +98,66 @@ public:
     }
     void Flag(const char* key, bool value) { doc_.WriteBool(section_, key, value); }
 
+    void Material(const char* key, const std::string& text) { Text(key, text); }
+    void Field(const char* key, const calc::WholeNumber& n) { Whole(key, n.value); }
+    void Field(const char* key, double value) { Decimal(key, value); }
+    void Field(const char* key, bool value) { Flag(key, value); }
+
 private:
     ini::Document& doc_;
     std::string section_;
     const calc::NumberFormat& fmt_;
 };
 
-// The keys of the page sections, the same for a line of its page.
-calc::TrunkLineInputs ReadTrunk(const Reader& r, const calc::TrunkLineInputs& d) {
-    calc::TrunkLineInputs in;
-    in.resistivityText = r.Text("Resistivity", "");
-    if (in.resistivityText.empty())
-        in.resistivityText = d.resistivityText;
-    in.temperature = r.Whole("Temperature", d.temperature.value);
-    in.crossSection = r.Decimal("Cross-section", d.crossSection);
-    in.length = r.Whole("Length", d.length.value);
+// The keys of the page sections, the same for a line of its page, in their
+// order; one list serves reading (Io = const Reader) and writing (Io = Writer).
+template <class Io, class Inputs> void TrunkKeys(Io& io, Inputs& in) {
+    io.Material("Resistivity", in.resistivityText);
+    io.Field("Temperature", in.temperature);
+    io.Field("Cross-section", in.crossSection);
+    io.Field("Length", in.length);
+    io.Field("Coef1", in.coef1);
+    io.Field("Coef2", in.coef2);
+    io.Field("Power", in.power);
+    io.Field("Period", in.period);
+    io.Field("Fi", in.useTg);
+    io.Field("Coef3", in.coef3);
+    io.Field("Coef3cos", in.coef3cos);
+    io.Field("PowerAll", in.powerAll);
+}
+
+template <class Io, class Inputs> void BranchKeys(Io& io, Inputs& in) {
+    io.Material("Resistivity_220", in.resistivityText);
+    io.Field("Temperature_220", in.temperature);
+    io.Field("Cross-section_220", in.crossSection);
+    io.Field("Length_220", in.length);
+    io.Field("Coef1_220", in.coef1);
+    io.Field("MaxAmperage220", in.maxAmperage);
+    io.Field("Coef2_220", in.coef2);
+    io.Field("Hours_220", in.hours);
+    io.Field("Period_220", in.period);
+    io.Field("Amount_220", in.amount);
+    io.Field("Power_220", in.power);
+    io.Field("PowerAll_220", in.powerAll);
+}
+
+calc::TrunkLineInputs ReadTrunk(const Reader& r, calc::TrunkLineInputs in) {
+    TrunkKeys(r, in);
     in.lengthText = std::to_string(in.length.value);
-    in.coef1 = r.Decimal("Coef1", d.coef1);
-    in.coef2 = r.Decimal("Coef2", d.coef2);
-    in.power = r.Whole("Power", d.power.value);
-    in.period = r.Whole("Period", d.period.value);
-    in.useTg = r.Flag("Fi", d.useTg);
-    in.coef3 = r.Decimal("Coef3", d.coef3);
-    in.coef3cos = r.Decimal("Coef3cos", d.coef3cos);
-    in.powerAll = r.Whole("PowerAll", d.powerAll.value);
     return in;
 }
 
 void WriteTrunk(Writer& w, const calc::TrunkLineInputs& in) {
-    w.Text("Resistivity", in.resistivityText);
-    w.Whole("Temperature", in.temperature.value);
-    w.Decimal("Cross-section", in.crossSection);
-    w.Whole("Length", in.length.value);
-    w.Decimal("Coef1", in.coef1);
-    w.Decimal("Coef2", in.coef2);
-    w.Whole("Power", in.power.value);
-    w.Whole("Period", in.period.value);
-    w.Flag("Fi", in.useTg);
-    w.Decimal("Coef3", in.coef3);
-    w.Decimal("Coef3cos", in.coef3cos);
-    w.Whole("PowerAll", in.powerAll.value);
+    TrunkKeys(w, in);
 }
 
-calc::BranchInputs ReadBranch(const Reader& r, const calc::BranchInputs& d) {
-    calc::BranchInputs in;
-    in.resistivityText = r.Text("Resistivity_220", "");
-    if (in.resistivityText.empty())
-        in.resistivityText = d.resistivityText;
-    in.temperature = r.Whole("Temperature_220", d.temperature.value);
-    in.crossSection = r.Decimal("Cross-section_220", d.crossSection);
-    in.length = r.Whole("Length_220", d.length.value);
-    in.coef1 = r.Decimal("Coef1_220", d.coef1);
-    in.maxAmperage = r.Whole("MaxAmperage220", d.maxAmperage.value);
-    in.coef2 = r.Decimal("Coef2_220", d.coef2);
-    in.hours = r.Whole("Hours_220", d.hours.value);
-    in.period = r.Whole("Period_220", d.period.value);
-    in.amount = r.Whole("Amount_220", d.amount.value);
-    in.power = r.Whole("Power_220", d.power.value);
-    in.powerAll = r.Whole("PowerAll_220", d.powerAll.value);
+calc::BranchInputs ReadBranch(const Reader& r, calc::BranchInputs in) {
+    BranchKeys(r, in);
     return in;
 }
 
 void WriteBranch(Writer& w, const calc::BranchInputs& in) {
-    w.Text("Resistivity_220", in.resistivityText);
-    w.Whole("Temperature_220", in.temperature.value);
-    w.Decimal("Cross-section_220", in.crossSection);
-    w.Whole("Length_220", in.length.value);
-    w.Decimal("Coef1_220", in.coef1);
-    w.Whole("MaxAmperage220", in.maxAmperage.value);
-    w.Decimal("Coef2_220", in.coef2);
-    w.Whole("Hours_220", in.hours.value);
-    w.Whole("Period_220", in.period.value);
-    w.Whole("Amount_220", in.amount.value);
-    w.Whole("Power_220", in.power.value);
-    w.Whole("PowerAll_220", in.powerAll.value);
+    BranchKeys(w, in);
 }
 
 // A damaged kind is guessed from the keys the line has.
