@@ -140,9 +140,12 @@ bool NetworkModel::RemoveLine(int id) {
     lines_.erase(lines_.begin() + i);
     figures_.erase(figures_.begin() + i);
     Reindex();
+    // Listeners of the new structure see the successor selected already.
+    if (wasSelected)
+        (page == LinePage::Trunk ? trunkSelected_ : branchSelected_) = successor;
     emit structureChanged();
     if (wasSelected)
-        Select(page, successor);
+        emit selectionChanged(page);
     emit edited();
     return true;
 }

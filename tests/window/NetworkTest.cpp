@@ -140,6 +140,12 @@ TEST_F(NetworkTest, LinesAreAddedEditedRenamedAndDeletedThroughTheirPage) {
     // The last trunk line cannot go.
     EXPECT_FALSE(get<QPushButton>("TrunkLineDelete")->isEnabled());
     EXPECT_EQ(rows().size(), 3u);
+    // Of three lines, deleting the one shown leaves two that may still go.
+    click("TrunkLineAdd");
+    click("TrunkLineAdd");
+    click("TrunkLineDelete");
+    EXPECT_EQ(names->count(), 2);
+    EXPECT_TRUE(get<QPushButton>("TrunkLineDelete")->isEnabled());
 }
 
 TEST_F(NetworkTest, TableOpensLinesAndTakesKnownLosses) {
