@@ -119,7 +119,8 @@ bool NetworkFileCommands::WouldLoseWork() {
     const auto firstStart = settings::FirstStartNetwork(defaults.trunk, defaults.branch).lines;
     const auto& lines = model_->Lines();
     const auto sameLine = [](const calc::NetworkLine& a, const calc::NetworkLine& b) {
-        return a.name == b.name && a.kind == b.kind && a.trunk == b.trunk && a.branch == b.branch;
+        return a.name == b.name && a.kind == b.kind && a.trunk == b.trunk && a.branch == b.branch &&
+               a.rewiringCost == b.rewiringCost;
     };
     return !(
         std::equal(lines.begin(), lines.end(), firstStart.begin(), firstStart.end(), sameLine) &&

@@ -194,6 +194,7 @@ void NetworkModel::SetRewiringCost(int id, double roubles) {
         return;
     line.rewiringCost = roubles;
     emit lineChanged(id);
+    emit edited(); // the cost is kept with the network
 }
 
 void NetworkModel::Select(LinePage page, int id) {

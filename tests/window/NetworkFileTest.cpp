@@ -193,6 +193,11 @@ TEST_F(NetworkFileTest, SaveOpenAndTheTitleFollowTheFile) {
     EXPECT_EQ(title(), "год 2024.brimnet - " + plainTitle);
     EXPECT_EQ(get<QComboBox>("TrunkLineName")->currentText(), "Магистраль «Садовая»");
 
+    // A cost of re-wiring is kept in the file, so it is a change as well.
+    model().SetRewiringCost(model().Selected(calc::LinePage::Trunk), 90000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title(), "год 2024.brimnet* - " + plainTitle);
+
     // The settings file remembers the file and that the network changed since.
     get<TsSpinEdit>("CommonMeter")->setValue(60000);
     QCoreApplication::processEvents();
