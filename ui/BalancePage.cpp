@@ -335,7 +335,7 @@ void BalancePage::ReadInputs() {
 }
 
 void BalancePage::Recalculate() {
-    const calc::BalanceFigures figures = model_->ComputeBalance();
+    const calc::BalanceFigures& figures = model_->ComputeBalance();
     if (results_.empty())
         for (QLabel* label : findChildren<QLabel*>())
             results_.emplace(label->objectName().toStdString(), label);
@@ -356,10 +356,8 @@ void BalancePage::UpdateDeleteButton() {
 }
 
 void BalancePage::WriteExplanation() {
-    const auto figures = model_->Figures();
-    const auto lines = calc::BalanceExplanation(model_->Balance(), figures,
-                                                calc::ComputeBalance(model_->Balance(), figures),
-                                                ProgramNumberFormat());
+    const auto lines = calc::BalanceExplanation(model_->Balance(), model_->Figures(),
+                                                model_->ComputeBalance(), ProgramNumberFormat());
     QStringList text;
     text.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines)
