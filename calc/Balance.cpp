@@ -205,4 +205,10 @@ std::vector<std::string> BalanceExplanation(const BalanceInputs& in,
     return out;
 }
 
+double ShareOfCommonMeter(std::optional<double> losses, std::int64_t commonMeter) {
+    if (!losses)
+        return std::numeric_limits<double>::quiet_NaN();
+    return static_cast<double>(static_cast<long double>(*losses) / commonMeter * 100);
+}
+
 } // namespace calc

@@ -69,6 +69,10 @@ struct BalanceFigures {
 
 BalanceFigures ComputeBalance(const BalanceInputs& in, const std::vector<LineFigure>& lines);
 
+// A line's losses as a percentage of the common meter, computed in extended
+// precision; NaN for a line without a number.
+double ShareOfCommonMeter(std::optional<double> losses, std::int64_t commonMeter);
+
 // Object names of the balance page's result labels.
 namespace balance_label {
 inline constexpr const char* kTechnical = "TechnicalLosses";

@@ -53,4 +53,8 @@ std::optional<std::int64_t> LinePeriod(const NetworkLine& line) {
     return period->value;
 }
 
+LineFigure FigureOf(const NetworkLine& line, const NumberFormat& fmt) {
+    return {line.name, LineLosses(line, fmt), LinePeriod(line)};
+}
+
 } // namespace calc

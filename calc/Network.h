@@ -3,6 +3,7 @@
 // The community's network: a list of lines, each computed by its page's
 // calculator from its own inputs, or with its loss typed in by hand.
 
+#include "calc/Balance.h"
 #include "calc/Branch.h"
 #include "calc/NumberDisplay.h"
 #include "calc/TrunkLine.h"
@@ -46,5 +47,8 @@ std::optional<double> LineLosses(const NetworkLine& line, const NumberFormat& fm
 // The line's period in days; none for a line typed in by hand or one whose
 // period holds digits beyond 64 bits.
 std::optional<std::int64_t> LinePeriod(const NetworkLine& line);
+
+// What the balance takes of a line: its name, losses and period.
+LineFigure FigureOf(const NetworkLine& line, const NumberFormat& fmt);
 
 } // namespace calc

@@ -75,8 +75,8 @@ std::string PageLabel(const LabelWrites& writes, std::string_view control) {
     return text;
 }
 
-std::vector<std::string> LineRecord(const NetworkLine& line, std::int64_t commonMeter,
-                                    const NumberFormat& fmt) {
+std::vector<std::string> LineRecord(const NetworkLine& line, const LineFigure& figure,
+                                    std::int64_t commonMeter, const NumberFormat& fmt) {
     const auto general = [&fmt](double x) { return FormatGeneral(x, fmt); };
     // Digits beyond 64 bits: the field's reading of them, as the field shows it once left.
     const auto whole = [](const WholeNumber& x) { return std::to_string(x.value); };
@@ -119,10 +119,8 @@ std::vector<std::string> LineRecord(const NetworkLine& line, std::int64_t common
     case LinePage::None:
         break;
     }
-    const std::optional<double> losses = LineLosses(line, fmt);
-    r[Losses] = LabelRounded(losses ? *losses : NAN, 3, fmt);
-    r[Share] =
-        LabelRounded(losses ? static_cast<long double>(*losses) / commonMeter * 100 : NAN, 2, fmt);
+    r[Losses] = LabelRounded(figure.losses ? *figure.losses : NAN, 3, fmt);
+    r[Share] = LabelRounded(ShareOfCommonMeter(figure.losses, commonMeter), 2, fmt);
     return r;
 }
 
@@ -166,9 +164,8 @@ std::string NetworkCsv(const std::vector<NetworkLine>& lines, const BalanceInput
     std::vector<LineFigure> figures;
     figures.reserve(lines.size());
     for (const NetworkLine& line : lines) {
-        std::vector<std::string> record = LineRecord(line, balance.commonMeter, fmt);
-        Append(out, record);
-        figures.push_back({line.name, LineLosses(line, fmt), LinePeriod(line)});
+        figures.push_back(FigureOf(line, fmt));
+        Append(out, LineRecord(line, figures.back(), balance.commonMeter, fmt));
     }
 
     const BalanceFigures f = ComputeBalance(balance, figures);

@@ -4,7 +4,6 @@
 #include "resources/ResourceStrings.h"
 
 #include <cmath>
-#include <limits>
 
 namespace calc {
 namespace {
@@ -46,12 +45,6 @@ ReportRow Row(Str caption, std::string value, Str unit) {
 
 ReportRow Row(Str caption, std::string value) {
     return {res::Get(caption), std::move(value), {}};
-}
-
-double Share(const std::optional<double>& losses, std::int64_t commonMeter) {
-    if (!losses)
-        return std::numeric_limits<double>::quiet_NaN();
-    return static_cast<double>(static_cast<long double>(*losses) / commonMeter * 100);
 }
 
 // Resistivity at the working temperature, after the α the page shows beside it.
@@ -160,7 +153,7 @@ BalanceReport DescribeBalance(const std::vector<NetworkLine>& lines,
         const std::optional<double>& losses = figures[i].losses;
         out.lines.push_back({lines[i].name, KindText(lines[i].kind),
                              LabelRounded(losses ? *losses : NAN, 0, fmt),
-                             LabelRounded(Share(losses, in.commonMeter), 2, fmt)});
+                             LabelRounded(ShareOfCommonMeter(losses, in.commonMeter), 2, fmt)});
     }
     out.lines.push_back(
         {res::Get(Str::NetworkTotal), {}, l[L::kTechnical], l[L::kTechnicalPercent]});
@@ -210,12 +203,11 @@ std::string KindText(LineKind kind) {
     return res::Get(Str::LineKindManual);
 }
 
-LineReport DescribeLine(const NetworkLine& line, std::int64_t commonMeter,
+LineReport DescribeLine(const NetworkLine& line, const LineFigure& figure, std::int64_t commonMeter,
                         const NumberFormat& fmt) {
     LineReport out;
     out.name = line.name;
     out.kind = KindText(line.kind);
-    std::optional<double> losses;
     switch (PageOf(line.kind)) {
     case LinePage::Trunk: {
         TrunkLineRun run = RunTrunkLine(line.trunk, fmt);
@@ -233,10 +225,9 @@ LineReport DescribeLine(const NetworkLine& line, std::int64_t commonMeter,
         break;
     }
     // The same losses the balance takes, so the two always agree.
-    losses = LineLosses(line, fmt);
-    out.groups.back().rows.push_back(Row(Str::ReportShareOfCommonMeter,
-                                         LabelRounded(Share(losses, commonMeter), 2, fmt),
-                                         Str::UnitPercent));
+    out.groups.back().rows.push_back(Row(
+        Str::ReportShareOfCommonMeter,
+        LabelRounded(ShareOfCommonMeter(figure.losses, commonMeter), 2, fmt), Str::UnitPercent));
     return out;
 }
 
@@ -247,7 +238,7 @@ NetworkReport DescribeNetwork(const std::vector<NetworkLine>& lines, const Balan
     std::vector<LineFigure> figures;
     figures.reserve(lines.size());
     for (const NetworkLine& line : lines)
-        figures.push_back({line.name, LineLosses(line, fmt), LinePeriod(line)});
+        figures.push_back(FigureOf(line, fmt));
     out.inputs = balance;
     out.figures = ComputeBalance(balance, figures);
     for (const std::int64_t period : out.figures.periods)
@@ -256,8 +247,8 @@ NetworkReport DescribeNetwork(const std::vector<NetworkLine>& lines, const Balan
         out.period = kFailureMark;
     out.balance = DescribeBalance(lines, figures, balance, out.figures, fmt);
     out.lines.reserve(lines.size());
-    for (const NetworkLine& line : lines)
-        out.lines.push_back(DescribeLine(line, balance.commonMeter, fmt));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out.lines.push_back(DescribeLine(lines[i], figures[i], balance.commonMeter, fmt));
     out.method = Method(lines);
     return out;
 }

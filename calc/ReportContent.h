@@ -87,8 +87,10 @@ struct NetworkReport {
 // The kind of a line in words.
 std::string KindText(LineKind kind);
 
-// A line's section; `commonMeter` gives its share of the common meter.
-LineReport DescribeLine(const NetworkLine& line, std::int64_t commonMeter, const NumberFormat& fmt);
+// A line's section; `figure` is what the balance takes of it, and
+// `commonMeter` gives its share of the common meter.
+LineReport DescribeLine(const NetworkLine& line, const LineFigure& figure, std::int64_t commonMeter,
+                        const NumberFormat& fmt);
 
 NetworkReport DescribeNetwork(const std::vector<NetworkLine>& lines, const BalanceInputs& balance,
                               const NumberFormat& fmt);

@@ -12,7 +12,6 @@
 #include <QStyledItemDelegate>
 
 #include <cmath>
-#include <limits>
 
 using calc::LineKind;
 
@@ -27,12 +26,6 @@ QString Q(const std::string& text) {
 
 QString Rounded(double x, int decimals) {
     return Q(calc::LabelRounded(x, decimals, ProgramNumberFormat()));
-}
-
-double Share(std::optional<double> losses, std::int64_t common) {
-    if (!losses)
-        return std::numeric_limits<double>::quiet_NaN();
-    return static_cast<double>(static_cast<long double>(*losses) / common * 100);
 }
 
 // The kWh of a hand-typed line are edited in the program's decimal field.
@@ -180,7 +173,7 @@ void NetworkLinesTable::FillRow(int row, std::size_t lineIndex) {
                   (manual ? Qt::ItemIsEditable : Qt::NoItemFlags));
 
     QTableWidgetItem* share = cell(ShareColumn);
-    share->setText(Rounded(Share(losses, model_->Balance().commonMeter), 2));
+    share->setText(Rounded(calc::ShareOfCommonMeter(losses, model_->Balance().commonMeter), 2));
     share->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     share->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
@@ -201,8 +194,9 @@ void NetworkLinesTable::UpdateShares() {
     const auto& lines = model_->Lines();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (QTableWidgetItem* share = item(static_cast<int>(i), ShareColumn))
-            share->setText(
-                Rounded(Share(model_->Losses(lines[i].id), model_->Balance().commonMeter), 2));
+            share->setText(Rounded(calc::ShareOfCommonMeter(model_->Losses(lines[i].id),
+                                                            model_->Balance().commonMeter),
+                                   2));
     filling_ = false;
     UpdateTotal();
 }

@@ -74,8 +74,7 @@ const calc::BalanceFigures& NetworkModel::ComputeBalance() const {
 
 void NetworkModel::Recalculate(std::size_t index) {
     const calc::NetworkLine& line = lines_[index];
-    figures_[index] = {line.name, calc::LineLosses(line, ProgramNumberFormat()),
-                       calc::LinePeriod(line)};
+    figures_[index] = calc::FigureOf(line, ProgramNumberFormat());
     balanceFigures_.reset();
 }
 
