@@ -302,3 +302,11 @@ QByteArray LossReport::Pdf() const {
     }
     return buffer.data();
 }
+
+settings::FileProblem LossReport::SavePdf(const std::filesystem::path& file) const {
+    const QByteArray pdf = Pdf();
+    if (pdf.isEmpty())
+        return settings::FileProblem::WriteFailed;
+    return settings::WriteWholeFile(
+        file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}

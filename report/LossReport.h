@@ -11,10 +11,12 @@
 #include "calc/Balance.h"
 #include "calc/Network.h"
 #include "calc/ReportContent.h"
+#include "settings/NetworkFile.h"
 
 #include <QByteArray>
 #include <QDate>
 
+#include <filesystem>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -36,8 +38,11 @@ public:
     // page count (0 when the device could not be painted on).
     int Print(QPagedPaintDevice& device) const;
 
-    // The report as a PDF document.
+    // The report as a PDF document; empty when it could not be painted.
     QByteArray Pdf() const;
+    // Writes the PDF document whole into `file`; a report that could not be
+    // painted is a failed write, never an empty file.
+    settings::FileProblem SavePdf(const std::filesystem::path& file) const;
 
 private:
     calc::NetworkReport content_;

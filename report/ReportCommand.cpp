@@ -92,10 +92,9 @@ int RunReport(const ReportRequest& request, const QString& applicationDirectory,
         network = std::move(read.network);
     }
 
-    const QByteArray pdf = LossReport(network.lines, network.balance, ProgramNumberFormat()).Pdf();
     const std::filesystem::path output = Path(request.output);
-    const settings::FileProblem problem = settings::WriteWholeFile(
-        output, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    const settings::FileProblem problem =
+        LossReport(network.lines, network.balance, ProgramNumberFormat()).SavePdf(output);
     if (problem != settings::FileProblem::None) {
         Fail(errors, res::Get(res::Str::ReportSaveFailed,
                               {settings::PathText(output), ProblemText(problem, output)}));

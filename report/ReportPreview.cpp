@@ -101,10 +101,8 @@ bool ReportPreview::SavePdf() {
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    const QByteArray pdf = report_.Pdf();
     const std::filesystem::path file(path.toStdU16String());
-    const settings::FileProblem problem = settings::WriteWholeFile(
-        file, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    const settings::FileProblem problem = report_.SavePdf(file);
     if (problem != settings::FileProblem::None) {
         settings::ShowMessage(QString::fromStdString(
             res::Get(res::Str::ReportSaveFailed,
