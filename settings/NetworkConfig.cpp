@@ -1,7 +1,6 @@
 #include "settings/NetworkConfig.h"
 
 #include "resources/ResourceStrings.h"
-#include "settings/KeyTable.h"
 #include "settings/NetworkSections.h"
 #include "ui/NetworkFileCommands.h"
 #include "ui/NetworkModel.h"
@@ -33,13 +32,7 @@ bool IsFirstStartForm(const StoredNetwork& n) {
 } // namespace
 
 void OpenNetwork(TForm1& form, const ini::Document& doc) {
-    // Missing keys take the design values, a missing material the page's
-    // fallback entry, as in the page sections.
-    LineDefaults defaults;
-    defaults.trunk.resistivityText =
-        form.ui->sComboBox3->itemText(kMaterialFallbackIndex).toStdString();
-    defaults.branch.resistivityText =
-        form.ui->sComboBox1->itemText(kMaterialFallbackIndex).toStdString();
+    const LineDefaults defaults = MissingKeyDefaults(*form.ui);
     const LineDefaults pages{ReadTrunkPage(*form.ui), ReadBranchPage(*form.ui)};
     StoredNetwork network =
         SettingsNetwork(doc, ProgramNumberFormat().decimalSeparator, pages, defaults);

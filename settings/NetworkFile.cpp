@@ -45,10 +45,6 @@ FileProblem WriteProblem(const fs::path& file) {
     return FileProblem::WriteFailed;
 }
 
-bool OnPage(const calc::NetworkLine& line, calc::LinePage page) {
-    return calc::PageOf(line.kind) == page;
-}
-
 } // namespace
 
 std::string PathText(const fs::path& file) {
@@ -80,27 +76,6 @@ std::string ProblemText(FileProblem problem, const fs::path& file) {
         return res::Get(Str::FileWriteFailed);
     }
     return {};
-}
-
-void GiveEveryPageALine(StoredNetwork& network, const LineDefaults& defaults) {
-    const auto has = [&network](calc::LinePage page) {
-        return std::any_of(network.lines.begin(), network.lines.end(),
-                           [page](const auto& line) { return OnPage(line, page); });
-    };
-    if (!has(calc::LinePage::Trunk)) {
-        calc::NetworkLine line;
-        line.name = res::Get(Str::NewTrunkName, {"1"});
-        line.kind = calc::LineKind::Trunk;
-        line.trunk = defaults.trunk;
-        network.lines.push_back(std::move(line));
-    }
-    if (!has(calc::LinePage::Branch)) {
-        calc::NetworkLine line;
-        line.name = res::Get(Str::NewBranchesName, {"1"});
-        line.kind = calc::LineKind::Branches;
-        line.branch = defaults.branch;
-        network.lines.push_back(std::move(line));
-    }
 }
 
 NetworkFileContents ReadNetworkFile(const fs::path& file, const std::string& decimalSeparator,

@@ -60,8 +60,4 @@ FileProblem WriteNetworkFile(const std::filesystem::path& file, const StoredNetw
 // Replaces the file whole and atomically with bytes (a report, a table).
 FileProblem WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
 
-// Gives each calculator page a line of its own where the network has none:
-// the first-start line of that page, with the inputs of `defaults`.
-void GiveEveryPageALine(StoredNetwork& network, const LineDefaults& defaults);
-
 } // namespace settings

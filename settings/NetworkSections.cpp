@@ -346,6 +346,17 @@ StoredNetwork FirstStartNetwork(const calc::TrunkLineInputs& trunk,
     return network;
 }
 
+void GiveEveryPageALine(StoredNetwork& network, const LineDefaults& defaults) {
+    for (calc::NetworkLine& line : FirstStartNetwork(defaults.trunk, defaults.branch).lines) {
+        const calc::LinePage page = calc::PageOf(line.kind);
+        if (std::none_of(network.lines.begin(), network.lines.end(),
+                         [page](const auto& l) { return OnPage(l, page); })) {
+            line.id = 0; // a new id
+            network.lines.push_back(line);
+        }
+    }
+}
+
 LineDefaults ReadPageSections(const ini::Document& doc, const std::string& decimalSeparator,
                               const LineDefaults& defaults) {
     LineDefaults pages;
@@ -365,14 +376,7 @@ StoredNetwork SettingsNetwork(const ini::Document& doc, const std::string& decim
     }
     StoredNetwork stored = ReadNetwork(doc, decimalSeparator, defaults);
     // A page without a line of its own gets the one it shows.
-    for (calc::NetworkLine& line : FirstStartNetwork(pages.trunk, pages.branch).lines) {
-        const calc::LinePage page = calc::PageOf(line.kind);
-        if (std::none_of(stored.lines.begin(), stored.lines.end(),
-                         [page](const auto& l) { return OnPage(l, page); })) {
-            line.id = 0; // a new id
-            stored.lines.push_back(line);
-        }
-    }
+    GiveEveryPageALine(stored, pages);
     // The page sections hold what the pages show: the selected lines' inputs.
     stored.trunkSelected = Selection(stored.lines, stored.trunkSelected, calc::LinePage::Trunk);
     stored.branchSelected = Selection(stored.lines, stored.branchSelected, calc::LinePage::Branch);

@@ -62,6 +62,10 @@ void WriteNetwork(ini::Document& doc, const StoredNetwork& network, const calc::
 StoredNetwork FirstStartNetwork(const calc::TrunkLineInputs& trunk,
                                 const calc::BranchInputs& branch);
 
+// Gives each calculator page a line of its own where the network has none:
+// the first-start line of that page, with the inputs of `defaults`.
+void GiveEveryPageALine(StoredNetwork& network, const LineDefaults& defaults);
+
 // The inputs of the page sections ([INTERFACE_380], [INTERFACE_220] and the
 // power-factor choice of [INTERFACE_L]), `defaults` where missing or damaged.
 LineDefaults ReadPageSections(const ini::Document& doc, const std::string& decimalSeparator,

@@ -1,7 +1,6 @@
 #include "ui/NetworkPages.h"
 
 #include "help/THelpBrowser.h"
-#include "settings/KeyTable.h"
 #include "ui/BalancePage.h"
 #include "ui/CrossSectionDialog.h"
 #include "ui/LineSelector.h"
@@ -75,14 +74,7 @@ NetworkPages::NetworkPages(QWidget* form, Ui::TForm1& ui, NetworkModel* model)
     connect(balance_, &BalancePage::helpRequested, this, &NetworkPages::OpenHelp);
 
     // A line's missing keys in a network file fall back as in the settings file.
-    files_ = new NetworkFileCommands(model_, form, [this] {
-        settings::LineDefaults defaults;
-        defaults.trunk.resistivityText =
-            ui_.sComboBox3->itemText(settings::kMaterialFallbackIndex).toStdString();
-        defaults.branch.resistivityText =
-            ui_.sComboBox1->itemText(settings::kMaterialFallbackIndex).toStdString();
-        return defaults;
-    });
+    files_ = new NetworkFileCommands(model_, form, [this] { return MissingKeyDefaults(ui_); });
     auto* bar = new NetworkFileBar(balance_);
     InsertAtTop(balance_, bar);
     connect(bar, &NetworkFileBar::openRequested, files_, &NetworkFileCommands::OpenWithDialog);

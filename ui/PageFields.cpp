@@ -1,5 +1,6 @@
 #include "ui/PageFields.h"
 
+#include "settings/KeyTable.h"
 #include "ui_Unit1.h"
 
 namespace {
@@ -83,4 +84,11 @@ void WriteBranchPage(Ui::TForm1& f, const calc::BranchInputs& in) {
     f.sSpinEdit12->setValue(in.amount.value);
     f.sSpinEdit10->setValue(in.power.value);
     f.sSpinEdit9->setValue(in.powerAll.value);
+}
+
+settings::LineDefaults MissingKeyDefaults(const Ui::TForm1& f) {
+    settings::LineDefaults defaults;
+    defaults.trunk.resistivityText = Std(f.sComboBox3->itemText(settings::kMaterialFallbackIndex));
+    defaults.branch.resistivityText = Std(f.sComboBox1->itemText(settings::kMaterialFallbackIndex));
+    return defaults;
 }

@@ -6,6 +6,7 @@
 
 #include "calc/Branch.h"
 #include "calc/TrunkLine.h"
+#include "settings/NetworkSections.h"
 
 namespace Ui {
 class TForm1;
@@ -16,3 +17,7 @@ void WriteTrunkPage(Ui::TForm1& f, const calc::TrunkLineInputs& in);
 
 calc::BranchInputs ReadBranchPage(const Ui::TForm1& f);
 void WriteBranchPage(Ui::TForm1& f, const calc::BranchInputs& in);
+
+// What a stored line's missing keys fall back to: the design values, and the
+// page's fallback entry for a missing material, as in the page sections.
+settings::LineDefaults MissingKeyDefaults(const Ui::TForm1& f);
