@@ -47,15 +47,9 @@ template <class T> T* Control(TForm1& form, const char* name) {
     return control;
 }
 
-// A line cannot hold CR, LF or NUL; a text that has them (pasted, or read
-// from a damaged file) is kept with blanks in their place rather than
-// stopping the save and losing every key after it.
+// Rather than stopping the save and losing every key after it.
 std::string Storable(const QString& text) {
-    std::string value = text.toStdString();
-    for (char& c : value)
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
-    return value;
+    return ini::Storable(text.toStdString());
 }
 
 // Also when the box is at that index already: the entry's text comes back.

@@ -555,4 +555,11 @@ bool ParseFloat(std::string_view text, std::string_view decimalSeparator, double
     return true;
 }
 
+std::string Storable(std::string value) {
+    for (char& c : value)
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    return value;
+}
+
 } // namespace ini

@@ -166,4 +166,8 @@ bool ParseInteger(std::string_view text, std::int64_t& out);
 // INF, NAN and larger numbers included, is refused.
 bool ParseFloat(std::string_view text, std::string_view decimalSeparator, double& out);
 
+// A value that WriteString takes: CR, LF and NUL become blanks, so a text
+// pasted with them, or read from a damaged file, is kept rather than refused.
+std::string Storable(std::string value);
+
 } // namespace ini

@@ -41,15 +41,6 @@ int LineId(const std::string& section) {
     return ec == std::errc() && end == last && id > 0 && *first != '0' ? id : 0;
 }
 
-// A line cannot hold CR, LF or NUL: they become blanks rather than stopping
-// the save.
-std::string Storable(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n' || c == '\0')
-            c = ' ';
-    return text;
-}
-
 // Reads a key into a value in place; the value it holds is the default.
 class Reader {
 public:
@@ -90,7 +81,7 @@ public:
         : doc_(doc), section_(std::move(section)), fmt_(fmt) {}
 
     void Text(const char* key, const std::string& value) {
-        doc_.WriteString(section_, key, Storable(value));
+        doc_.WriteString(section_, key, ini::Storable(value));
     }
     void Whole(const char* key, std::int64_t value) { doc_.WriteInteger(section_, key, value); }
     void Decimal(const char* key, double value) {
