@@ -40,11 +40,6 @@ QString FindLanguageFile(const QString& fileName, const QStringList& folders) {
     return {};
 }
 
-QString FindLanguageFile(const QString& fileName, const QString& workingDir,
-                         const QString& executableDir) {
-    return FindLanguageFile(fileName, QStringList{workingDir, executableDir});
-}
-
 void ApplyLanguage(LanguageChoice choice) {
     InterfaceLanguage language = InterfaceLanguage::English;
     switch (choice) {

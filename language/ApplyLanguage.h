@@ -22,11 +22,6 @@ QString LanguageFileName(InterfaceLanguage language);
 // none has it. Empty folder names are passed over.
 QString FindLanguageFile(const QString& fileName, const QStringList& folders);
 
-// The path of `fileName` in `workingDir`, else in `executableDir`; empty when
-// neither has it.
-QString FindLanguageFile(const QString& fileName, const QString& workingDir,
-                         const QString& executableDir);
-
 // Automatic decides by QLocale::system(). If the language's file is found in
 // the current directory, beside the executable or in the installed data
 // folders (resources/DataLocations.h), automatic translation is switched on

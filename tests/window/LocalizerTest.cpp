@@ -296,12 +296,12 @@ TEST_F(ApplyLanguageTest, FindsTheFileInTheWorkingDirectoryFirstThenBesideTheExe
     EXPECT_EQ(name, QStringLiteral("Бримсота.en.lng"));
     EXPECT_EQ(LanguageFileName(InterfaceLanguage::Russian), QStringLiteral("Бримсота.ru.lng"));
 
-    EXPECT_TRUE(FindLanguageFile(name, work.path(), besideExe.path()).isEmpty());
+    EXPECT_TRUE(FindLanguageFile(name, {work.path(), besideExe.path()}).isEmpty());
     Put(besideExe, name, kEnglish);
-    EXPECT_EQ(FindLanguageFile(name, work.path(), besideExe.path()),
+    EXPECT_EQ(FindLanguageFile(name, {work.path(), besideExe.path()}),
               QDir(besideExe.path()).filePath(name));
     Put(work, name, kEnglish);
-    EXPECT_EQ(FindLanguageFile(name, work.path(), besideExe.path()),
+    EXPECT_EQ(FindLanguageFile(name, {work.path(), besideExe.path()}),
               QDir(work.path()).filePath(name));
 }
 
