@@ -336,12 +336,7 @@ void BalancePage::ReadInputs() {
 
 void BalancePage::Recalculate() {
     const calc::BalanceFigures& figures = model_->ComputeBalance();
-    if (results_.empty())
-        for (QLabel* label : findChildren<QLabel*>())
-            results_.emplace(label->objectName().toStdString(), label);
-    for (const calc::LabelWrite& write : calc::BalanceLabels(figures, ProgramNumberFormat()))
-        if (const auto found = results_.find(write.control); found != results_.end())
-            WriteResult(found->second, Q(write.text));
+    results_.Write(calc::BalanceLabels(figures, ProgramNumberFormat()));
     periodNote_->setVisible(!periodNote_->text().isEmpty());
     picture_->SetData({model_->Balance(), figures});
     UpdateDeleteButton();

@@ -5,11 +5,11 @@
 // and the table of the network's lines.
 
 #include "calc/Balance.h"
+#include "ui/ResultLabels.h"
 
 #include <QWidget>
 
 #include <string>
-#include <unordered_map>
 
 class BalancePicture;
 class NetworkLinesTable;
@@ -68,5 +68,5 @@ private:
     QPushButton* addManual_ = nullptr;
     QPushButton* deleteLine_ = nullptr;
     bool showingInputs_ = false;
-    std::unordered_map<std::string, QLabel*> results_; // by object name, found once
+    ResultLabels results_{this};
 };

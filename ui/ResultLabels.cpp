@@ -54,3 +54,12 @@ void WriteResult(QLabel* label, const QString& text) {
     if (NeedsOf(label, design) != before)
         label->updateGeometry();
 }
+
+void ResultLabels::Write(const calc::LabelWrites& writes) {
+    if (labels_.empty())
+        for (QLabel* label : root_->findChildren<QLabel*>())
+            labels_.emplace(label->objectName().toStdString(), label);
+    for (const calc::LabelWrite& write : writes)
+        if (const auto found = labels_.find(write.control); found != labels_.end())
+            WriteResult(found->second, QString::fromStdString(write.text));
+}

@@ -119,8 +119,6 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     Form1 = this;
     setWindowIcon(ApplicationIcon());
 
-    for (QLabel* label : findChildren<QLabel*>())
-        labels_.emplace(Std(label->objectName()), label);
     for (QComboBox* materials : {ui->sComboBox3, ui->sComboBox1})
         TextStartInView::Install(materials->lineEdit());
     ui->sMemo1->installEventFilter(this);
@@ -323,11 +321,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- calculators
 
 void TForm1::writeLabels(const calc::LabelWrites& writes) {
-    for (const calc::LabelWrite& write : writes) {
-        auto found = labels_.find(write.control);
-        if (found != labels_.end())
-            WriteResult(found->second, QString::fromStdString(write.text));
-    }
+    results_.Write(writes);
 }
 
 void TForm1::Calculation380() {

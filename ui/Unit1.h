@@ -28,6 +28,7 @@
 // settings, language files and tests find them by the same names.
 
 #include "calc/LabelWrite.h"
+#include "ui/ResultLabels.h"
 #include "ui/SkinManager.h"
 #include "ui/TsSkinProvider.h"
 
@@ -38,7 +39,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -176,7 +176,7 @@ private:
     NetworkModel* network_ = nullptr;
     NetworkPages* networkPages_ = nullptr;
     // Output labels of the three pages, looked up once.
-    std::unordered_map<std::string, QLabel*> labels_;
+    ResultLabels results_{this}; // the calculator pages' result labels
     // The trace of the latest trunk-line run, and whether the trace area holds it.
     std::vector<std::string> trace_;
     bool traceWritten_ = false;
