@@ -108,9 +108,34 @@ bool ChangesSampleWidth(const QEvent* event) {
 
 } // namespace
 
+// --- Six-digit width ---------------------------------------------------------
+
+QSize SixDigitSpinBox::sizeHint() const {
+    return QAbstractSpinBox::sizeHint().expandedTo(QSize(sampleWidth(), 0));
+}
+
+QSize SixDigitSpinBox::minimumSizeHint() const {
+    return QAbstractSpinBox::minimumSizeHint().expandedTo(QSize(sampleWidth(), 0));
+}
+
+int SixDigitSpinBox::sampleWidth() const {
+    if (sampleWidth_ < 0) {
+        QStyleOptionSpinBox option;
+        initStyleOption(&option);
+        sampleWidth_ = SampleWidth(this, option);
+    }
+    return sampleWidth_;
+}
+
+void SixDigitSpinBox::changeEvent(QEvent* event) {
+    if (ChangesSampleWidth(event))
+        sampleWidth_ = -1;
+    QAbstractSpinBox::changeEvent(event);
+}
+
 // --- Integer field ----------------------------------------------------------
 
-TsSpinEdit::TsSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+TsSpinEdit::TsSpinEdit(QWidget* parent) : SixDigitSpinBox(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setButtonSymbols(UpDownArrows);
     setKeyboardTracking(true);
@@ -225,29 +250,6 @@ void TsSpinEdit::keyPressEvent(QKeyEvent* event) {
     QAbstractSpinBox::keyPressEvent(event);
 }
 
-QSize TsSpinEdit::sizeHint() const {
-    return QAbstractSpinBox::sizeHint().expandedTo(QSize(sampleWidth(), 0));
-}
-
-QSize TsSpinEdit::minimumSizeHint() const {
-    return QAbstractSpinBox::minimumSizeHint().expandedTo(QSize(sampleWidth(), 0));
-}
-
-int TsSpinEdit::sampleWidth() const {
-    if (sampleWidth_ < 0) {
-        QStyleOptionSpinBox option;
-        initStyleOption(&option);
-        sampleWidth_ = SampleWidth(this, option);
-    }
-    return sampleWidth_;
-}
-
-void TsSpinEdit::changeEvent(QEvent* event) {
-    if (ChangesSampleWidth(event))
-        sampleWidth_ = -1;
-    QAbstractSpinBox::changeEvent(event);
-}
-
 void TsSpinEdit::onTextChanged() {
     update(); // the arrows' enabled state follows the text
     emit changed();
@@ -255,30 +257,7 @@ void TsSpinEdit::onTextChanged() {
 
 // --- Decimal field ----------------------------------------------------------
 
-QSize TsDecimalSpinEdit::sizeHint() const {
-    return QAbstractSpinBox::sizeHint().expandedTo(QSize(sampleWidth(), 0));
-}
-
-QSize TsDecimalSpinEdit::minimumSizeHint() const {
-    return QAbstractSpinBox::minimumSizeHint().expandedTo(QSize(sampleWidth(), 0));
-}
-
-int TsDecimalSpinEdit::sampleWidth() const {
-    if (sampleWidth_ < 0) {
-        QStyleOptionSpinBox option;
-        initStyleOption(&option);
-        sampleWidth_ = SampleWidth(this, option);
-    }
-    return sampleWidth_;
-}
-
-void TsDecimalSpinEdit::changeEvent(QEvent* event) {
-    if (ChangesSampleWidth(event))
-        sampleWidth_ = -1;
-    QAbstractSpinBox::changeEvent(event);
-}
-
-TsDecimalSpinEdit::TsDecimalSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+TsDecimalSpinEdit::TsDecimalSpinEdit(QWidget* parent) : SixDigitSpinBox(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setButtonSymbols(UpDownArrows);
     setKeyboardTracking(true);

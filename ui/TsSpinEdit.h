@@ -11,12 +11,30 @@
 
 #include <limits>
 
+// A spin field wide enough for six digits in its font and style, however
+// wide the font: the base of both fields.
+class SixDigitSpinBox : public QAbstractSpinBox {
+public:
+    using QAbstractSpinBox::QAbstractSpinBox;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    int sampleWidth() const;
+
+    mutable int sampleWidth_ = -1; // for the font and style in force
+};
+
 // Integer field. Value() reads the text as it stands (calc::ReadWholeNumber):
 // empty reads 0, a text that is not a whole number within 64 bits reads
 // MinValue, a typed number outside the range is read unchanged. Stepping, setValue and leaving the
 // field bring it into range; Enter does not. Changing the limits leaves the text alone. DigitsOnly
 // refuses every typed character but 0-9, the minus included.
-class TsSpinEdit : public QAbstractSpinBox {
+class TsSpinEdit : public SixDigitSpinBox {
     Q_OBJECT
     Q_PROPERTY(qlonglong MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(qlonglong MaxValue READ MaxValue WRITE setMaxValue)
@@ -46,10 +64,6 @@ public:
 
     void stepBy(int steps) override;
 
-    // Wide enough for six digits in the field's font, however wide the font.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 signals:
     void changed(); // once per change of the text, by the user or from code
 
@@ -59,10 +73,8 @@ protected:
     void fixup(QString& input) const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    int sampleWidth() const;
     qint64 clamped(qint64 v) const;
     qint64 stepped(int steps) const;
     void onTextChanged();
@@ -72,7 +84,6 @@ private:
     qint64 max_ = std::numeric_limits<qint64>::max();
     qint64 increment_ = 1;
     bool digitsOnly_ = false;
-    mutable int sampleWidth_ = -1; // for the font and style in force
 };
 
 // Decimal field. Value() is the typed number brought into range at once;
@@ -81,7 +92,7 @@ private:
 // separator; "," and "." are both accepted when typed. A minus can be typed
 // only where MinValue < 0; other characters that cannot make a number are
 // refused. Extra decimals may be typed and are rounded away on leaving.
-class TsDecimalSpinEdit : public QAbstractSpinBox {
+class TsDecimalSpinEdit : public SixDigitSpinBox {
     Q_OBJECT
     Q_PROPERTY(double MinValue READ MinValue WRITE setMinValue)
     Q_PROPERTY(double MaxValue READ MaxValue WRITE setMaxValue)
@@ -109,10 +120,6 @@ public:
 
     void stepBy(int steps) override;
 
-    // Wide enough for six digits in the field's font, however wide the font.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 signals:
     void changed();
 
@@ -122,10 +129,8 @@ protected:
     void fixup(QString& input) const override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    int sampleWidth() const;
     double clamped(double v) const;
     double stepped(int steps) const;
     QString display(double v) const;
@@ -135,5 +140,4 @@ private:
     double max_ = std::numeric_limits<double>::max();
     double increment_ = 1;
     int decimals_ = 2;
-    mutable int sampleWidth_ = -1; // for the font and style in force
 };
