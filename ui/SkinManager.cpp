@@ -1,11 +1,14 @@
 #include "ui/SkinManager.h"
 
+#include "ui/BuiltInStyle.h"
+
 #include <QApplication>
 #include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -67,8 +70,19 @@ SkinManager::SkinManager(QObject* parent) : QObject(parent), name_(internalSkinN
 
 SkinManager::~SkinManager() {
     QApplication* app = application();
-    if (app && !appliedSheet_.isEmpty() && app->styleSheet() == appliedSheet_)
+    if (!app)
+        return;
+    if (!appliedSheet_.isEmpty() && app->styleSheet() == appliedSheet_)
         app->setStyleSheet(QString());
+    if (builtIn_ && QApplication::style() == builtIn_)
+        showPlainStyle(app);
+}
+
+void SkinManager::showPlainStyle(QApplication* app) {
+    // The style replaced deletes the built-in one.
+    QApplication::setStyle(plainStyleName_);
+    app->setPalette(plainPalette_);
+    builtIn_ = nullptr;
 }
 
 void SkinManager::setSkinName(const QString& name) {
@@ -146,19 +160,34 @@ QString SkinManager::styleSheetOf(const QString& name) const {
 void SkinManager::apply() {
     QString name;
     QString sheet;
+    bool builtIn = false;
     if (active_) {
         name = findSkin(name_);
         if (name.isEmpty())
             name = internalSkinName();
-        sheet = styleSheetOf(name);
+        // The built-in look is a style of its own; style files stay sheets.
+        builtIn = name == internalSkinName();
+        if (!builtIn)
+            sheet = styleSheetOf(name);
     }
     const bool changed = name != appliedName_ || sheet != appliedSheet_;
     appliedName_ = name;
-    if (sheet != appliedSheet_) {
-        appliedSheet_ = sheet;
-        if (QApplication* app = application())
+    if (QApplication* app = application()) {
+        if (builtIn && !builtIn_) {
+            if (!appliedSheet_.isEmpty())
+                app->setStyleSheet(QString());
+            plainStyleName_ = QApplication::style()->name();
+            plainPalette_ = QApplication::palette();
+            builtIn_ = new BuiltInStyle;
+            QApplication::setStyle(builtIn_);
+            app->setPalette(builtIn_->standardPalette());
+        } else if (!builtIn && builtIn_) {
+            showPlainStyle(app);
+        }
+        if (sheet != app->styleSheet())
             app->setStyleSheet(sheet);
     }
+    appliedSheet_ = sheet;
     if (changed)
         emit lookChanged();
 }

@@ -1,13 +1,19 @@
 #pragma once
 
-// The program's styling engine: one application-wide Qt style sheet, chosen
-// by name among a compiled-in style and the *.qss files of a skin directory.
-// Styling off means no application style sheet at all, the platform's plain
-// look. The name is kept while styling is off and used when it comes back on.
+// The program's styling engine: the built-in look, a style of its own, or one
+// of the *.qss files of a skin directory as the application-wide style sheet
+// over the platform's plain style. Styling off means the plain style and no
+// style sheet. The name is kept while styling is off and used when it comes
+// back on.
 
 #include <QObject>
+#include <QPalette>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+class QApplication;
+class QStyle;
 
 class SkinManager : public QObject {
     Q_OBJECT
@@ -21,7 +27,7 @@ public:
 
     // Styling is on from the start, with the internal style.
     explicit SkinManager(QObject* parent = nullptr);
-    ~SkinManager() override; // takes its style sheet off the application
+    ~SkinManager() override; // takes its style and style sheet off the application
 
     QString SkinName() const { return name_; }
     // Any name is kept as given. While styling is on the named style is
@@ -42,19 +48,24 @@ public:
     QString findSkin(const QString& name) const;
     // The style whose look is shown: empty while styling is off.
     QString appliedSkinName() const { return appliedName_; }
-    // The style sheet text of a style; empty if it is not available.
+    // The style sheet text of a style; empty if it is not available. The
+    // built-in look's sheet is the reference its style follows.
     QString styleSheetOf(const QString& name) const;
 
 signals:
     void stateChanged(); // name or on/off changed
-    void lookChanged();  // the application's style sheet was replaced
+    void lookChanged();  // the application's style or style sheet was replaced
 
 private:
     void apply();
+    void showPlainStyle(QApplication* app);
 
     QString name_;
     QString directory_;
     bool active_ = true;
     QString appliedName_;
     QString appliedSheet_;
+    QPointer<QStyle> builtIn_; // while the built-in look is shown
+    QString plainStyleName_;   // what it replaced
+    QPalette plainPalette_;
 };

@@ -17,6 +17,7 @@
 #include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include <cmath>
 
@@ -112,6 +113,7 @@ WindowState State(QWidget* window) {
         put("style shown", Std(skins->appliedSkinName()));
         put("style name", Std(skins->SkinName()));
     }
+    put("application style", QApplication::style()->metaObject()->className());
     put("style sheet",
         QCryptographicHash::hash(qApp->styleSheet().toUtf8(), QCryptographicHash::Sha1)
             .toHex()

@@ -4,6 +4,7 @@
 // neighbour. ctest runs these cases once more at a device pixel ratio of 2.
 
 #include "WindowTestFixture.h"
+#include "ui/BuiltInStyle.h"
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
@@ -224,7 +225,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         ASSERT_EQ(form_->findChild<QLabel*>("sLabel42")->text(),
                   english ? "Resistivity at 20°C:" : "Удельное сопротивление при 20°C:");
-        ASSERT_EQ(qApp->styleSheet().isEmpty(), !GetParam().styled);
+        ASSERT_EQ(qobject_cast<BuiltInStyle*>(QApplication::style()) != nullptr, GetParam().styled);
         // ctest runs the cases again with a scale factor in the environment.
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
             ASSERT_EQ(form_->devicePixelRatioF(),
@@ -273,7 +274,7 @@ TEST_P(LayoutFitTest, EveryPageShowsItsTextsWholeAndNothingOverlaps) {
         // change of look brings back the form's fonts; the desktop's stay.
         pages->setCurrentIndex(3);
         form_->findChild<QCheckBox*>("sCheckBox1")->click();
-        ASSERT_FALSE(qApp->styleSheet().isEmpty());
+        ASSERT_NE(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
         UseDesktopFont(form_.get(), QString::fromLatin1(GetParam().family), GetParam().scale);
         SCOPED_TRACE("styled while running");
         ExpectEveryPageFits(pages);

@@ -1,6 +1,7 @@
 // The styling switch, the style list and the selector bound to it.
 
 #include "ui/SkinManager.h"
+#include "ui/BuiltInStyle.h"
 #include "ui/TsSkinProvider.h"
 #include "ui/TsSkinSelector.h"
 
@@ -76,9 +77,12 @@ TEST(SkinManagerLifetime, StartsStyledWithTheInternalStyleAndCleansUp) {
         EXPECT_TRUE(manager.Active());
         EXPECT_EQ(manager.SkinName(), kInternal);
         EXPECT_EQ(manager.appliedSkinName(), kInternal);
-        EXPECT_FALSE(qApp->styleSheet().isEmpty());
-        EXPECT_EQ(qApp->styleSheet(), manager.styleSheetOf(kInternal));
+        // The built-in look is a style, not a sheet.
+        EXPECT_NE(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
+        EXPECT_TRUE(qApp->styleSheet().isEmpty());
+        EXPECT_FALSE(manager.styleSheetOf(kInternal).isEmpty());
     }
+    EXPECT_EQ(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
@@ -88,9 +92,12 @@ TEST_F(SkinManagerTest, OffShowsThePlainLookAndOnBringsBackTheStyleLastUsed) {
 
     manager.setSkinName("Alpha");
     EXPECT_EQ(qApp->styleSheet(), alpha);
+    // A style file is shown over the plain style, not over the built-in one.
+    EXPECT_EQ(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
 
     manager.setActive(false);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_EQ(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
     EXPECT_EQ(manager.SkinName(), "Alpha");
     EXPECT_TRUE(manager.appliedSkinName().isEmpty());
 
@@ -123,7 +130,8 @@ TEST_F(SkinManagerTest, AnUnknownNameIsKeptAndShowsTheInternalStyle) {
     manager.setSkinName("Deleted since last run");
     EXPECT_EQ(manager.SkinName(), "Deleted since last run");
     EXPECT_EQ(manager.appliedSkinName(), kInternal);
-    EXPECT_EQ(qApp->styleSheet(), manager.styleSheetOf(kInternal));
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());
+    EXPECT_NE(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
 
     // The file comes back: switching on again finds it.
     writeStyle("Deleted since last run");
