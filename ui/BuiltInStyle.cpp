@@ -41,6 +41,8 @@ const QColor kHelpYellow(0xFF, 0xFF, 0xDD);
 
 // Marks a palette this style gave, to be taken back with the style.
 const char* const kOwnPalette = "builtInStylePalette";
+// A push button's own minimum size, kept while the look's minimum is set.
+const char* const kOwnMinimum = "builtInStyleMinimum";
 
 // Sizes of the look's boxes.
 constexpr int kStepWidth = 15; // each step button of a spin field
@@ -51,6 +53,11 @@ constexpr int kHandleMin = 24;
 constexpr int kIndicator = 13; // inside its 1 px border
 constexpr int kIndicatorSpacing = 5;
 constexpr int kArrow = 8;
+// A push button is never lower than its text line with padding and border,
+// and a message box's buttons never narrower than a short word: layouts that
+// are squeezed, such as those of pages not shown yet, keep them clickable.
+constexpr int kButtonMinHeight = 15 + 2 * 2 + 2 * 1;
+constexpr int kMessageButtonMinWidth = 60 + 2 * 12 + 2 * 1;
 
 bool HasAncestor(const QWidget* w, bool (*test)(const QWidget*)) {
     for (; w; w = w->parentWidget())
@@ -206,6 +213,12 @@ void BuiltInStyle::polish(QWidget* w) {
         qobject_cast<QTabBar*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QComboBox*>(w) ||
         qobject_cast<QAbstractSpinBox*>(w))
         w->setAttribute(Qt::WA_Hover, true);
+    if (qobject_cast<QPushButton*>(w) && !w->property(kOwnMinimum).isValid()) {
+        w->setProperty(kOwnMinimum, w->minimumSize());
+        w->setMinimumHeight(kButtonMinHeight);
+        if (InMessageBox(w))
+            w->setMinimumWidth(kMessageButtonMinWidth);
+    }
     // Text areas and the lists of drop-down boxes are white; other views keep
     // the window's colour. The help pages have their own.
     const bool white =
@@ -221,6 +234,10 @@ void BuiltInStyle::polish(QWidget* w) {
 }
 
 void BuiltInStyle::unpolish(QWidget* w) {
+    if (const QVariant own = w->property(kOwnMinimum); own.isValid()) {
+        w->setProperty(kOwnMinimum, QVariant());
+        w->setMinimumSize(own.toSize());
+    }
     if (w->property(kOwnPalette).toBool()) {
         w->setProperty(kOwnPalette, QVariant());
         w->setPalette(QPalette());
