@@ -86,6 +86,11 @@ bool IsInnerEdit(const QWidget* w) {
            (qobject_cast<const QAbstractSpinBox*>(w->parentWidget()) ||
             qobject_cast<const QComboBox*>(w->parentWidget()));
 }
+// The list of a drop-down box, a window of its own.
+bool IsDropDownList(const QWidget* w) {
+    return qobject_cast<const QAbstractItemView*>(w) &&
+           w->window()->inherits("QComboBoxPrivateContainer");
+}
 bool IsTextArea(const QWidget* w) {
     return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
 }
@@ -366,6 +371,10 @@ QRect BuiltInStyle::subElementRect(SubElement e, const QStyleOption* o, const QW
             return r.adjusted(2, 1, -2, -1);
         if (IsTextArea(w))
             return r.adjusted(3, 2, -3, -2);
+        if (IsDropDownList(w))
+            return r.adjusted(1, 1, -1, -1);
+        if (w && w->inherits("QTipLabel"))
+            return r.adjusted(2, 1, -2, -1);
         break;
     case SE_TabWidgetTabPane:
     case SE_TabWidgetTabContents:
@@ -688,6 +697,29 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
             copy.rect = tab->rect.adjusted(1 + 10, (selected ? 2 : 2) + 4, -(1 + 10 - 1), -(1 + 4));
             copy.palette.setColor(QPalette::WindowText, Enabled(o) ? kText : kDisabledText);
             QCommonStyle::drawControl(ce, &copy, p, w);
+            return;
+        }
+        break;
+    case CE_ItemViewItem:
+        // A drop-down list has no focus frame; its current entry shows its
+        // text past the padding.
+        if (IsDropDownList(w)) {
+            if (auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(o)) {
+                QStyleOptionViewItem plain(*item);
+                plain.state &= ~State_HasFocus;
+                if (o->state & State_Selected) {
+                    p->fillRect(o->rect, kAccent);
+                    plain.rect.adjust(4, 0, -4, 0);
+                }
+                QProxyStyle::drawControl(ce, &plain, p, w);
+                return;
+            }
+        }
+        break;
+    case CE_ShapedFrame:
+        // The list has no frame of its own kind, only the look's border.
+        if (IsDropDownList(w)) {
+            Box(p, o->rect, Qt::NoBrush, kFieldBorder);
             return;
         }
         break;
