@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QtMath>
 
 namespace {
 
@@ -452,9 +454,12 @@ QRect BuiltInStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex*
         case SC_GroupBoxCheckBox: {
             if (!gb)
                 break;
-            const int tw = o->fontMetrics.horizontalAdvance(gb->text);
+            // The title with a space's room after it and 3 px of padding on
+            // either side, 7 px in from the left.
+            const QFontMetricsF metrics(w ? w->font() : QApplication::font());
+            const int tw = qCeil(metrics.horizontalAdvance(gb->text + QLatin1Char(' ')));
             const int th = o->fontMetrics.height();
-            return visualRect(o->direction, r, QRect(r.left() + 7 + 3, r.top(), tw, th));
+            return visualRect(o->direction, r, QRect(r.left() + 7, r.top(), tw + 2 * 3, th));
         }
         default:
             break;
@@ -667,7 +672,9 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
     case CE_PushButtonLabel:
         if (auto* b = qstyleoption_cast<const QStyleOptionButton*>(o)) {
             QStyleOptionButton copy(*b);
-            copy.rect = subElementRect(SE_PushButtonContents, b, w);
+            // Centred in the padded box, but not clipped by it: the ink of
+            // the first and last letters may reach into the padding.
+            copy.rect = subElementRect(SE_PushButtonContents, b, w).adjusted(-12, -2, 12, 2);
             copy.palette.setColor(QPalette::ButtonText, Enabled(o) ? kText : kDisabledText);
             QCommonStyle::drawControl(ce, &copy, p, w);
             return;
@@ -779,17 +786,19 @@ void BuiltInStyle::drawComplexControl(ComplexControl cc, const QStyleOptionCompl
         if (auto* gb = qstyleoption_cast<const QStyleOptionGroupBox*>(o)) {
             const QRect title = subControlRect(cc, o, SC_GroupBoxLabel, w);
             p->save();
-            if (!gb->text.isEmpty()) {
-                QRegion clip(o->rect);
-                clip -= title.adjusted(-3, 0, 3, 0);
-                p->setClipRegion(clip);
-            }
-            drawPrimitive(PE_FrameGroupBox, o, p, w);
+            if (!gb->text.isEmpty())
+                p->setClipRegion(QRegion(o->rect) - title);
+            QStyleOptionGroupBox frame(*gb);
+            frame.rect = subControlRect(cc, o, SC_GroupBoxFrame, w);
+            drawPrimitive(PE_FrameGroupBox, &frame, p, w);
             p->restore();
             if (!gb->text.isEmpty()) {
-                p->setPen(Enabled(o) ? kText : kDisabledText);
-                p->drawText(title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                            gb->text);
+                int flags = Qt::TextShowMnemonic | Qt::AlignHCenter | int(gb->textAlignment);
+                if (!styleHint(SH_UnderlineShortcut, o, w))
+                    flags |= Qt::TextHideMnemonic;
+                QPalette palette = gb->palette;
+                palette.setColor(QPalette::WindowText, Enabled(o) ? kText : kDisabledText);
+                drawItemText(p, title, flags, palette, Enabled(o), gb->text, QPalette::WindowText);
             }
             return;
         }
