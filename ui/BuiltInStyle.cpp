@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +122,59 @@ void Box(QPainter* p, const QRect& r, const QBrush& fill, const QColor& border,
         p->fillRect(QRect(r.right() - widths.right() + 1, r.top() + widths.top(), widths.right(),
                           r.height() - widths.top() - widths.bottom()),
                     border);
+}
+
+// A box with round corners and a 1 px border, drawn as a style sheet draws
+// one: the fill inside the border's middle line, then the straight parts of
+// the border and each corner as two 45 degree arcs.
+void RoundBox(QPainter* p, const QRect& r, const QBrush& fill, const QColor& border, int radius) {
+    radius = std::min({radius, r.width() / 2, r.height() / 2});
+    const qreal d = 2 * radius - 1; // each arc's box, inside the 1 px line
+    const QRectF box(r);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+
+    QPainterPath path;
+    qreal y = box.y() + 0.5;
+    path.moveTo(box.x() + radius, y);
+    path.lineTo(box.right() - radius, y);
+    qreal x = box.right() - 0.5;
+    path.arcTo(x - 2 * radius + 1, y, d, d, 90, -90);
+    path.lineTo(x, box.bottom() - radius);
+    y = box.bottom() - 0.5;
+    path.arcTo(x - 2 * radius + 1, y - 2 * radius + 1, d, d, 0, -90);
+    path.lineTo(box.x() + radius, y);
+    x = box.left() + 0.5;
+    path.arcTo(x, box.bottom() - 2 * radius + 0.5, d, d, 270, -90);
+    path.lineTo(x, box.top() + radius);
+    path.arcTo(x, box.top() + 0.5, d, d, 180, -90);
+    path.closeSubpath();
+    p->fillPath(path, fill);
+
+    QPen pen(border, 1, Qt::SolidLine, Qt::SquareCap);
+    p->setBrush(Qt::NoBrush);
+    const qreal l = box.x(), t = box.y(), rr = box.x() + box.width(), b = box.y() + box.height();
+    const auto edge = [&](qreal x1, qreal y1, qreal x2, qreal y2) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(border);
+        p->drawRect(QRectF(x1, y1, x2 - x1, y2 - y1));
+        p->setBrush(Qt::NoBrush);
+        p->setPen(pen);
+    };
+    // Bottom, right, left, top, as the sheet paints them.
+    edge(l + radius, b - 1, rr - radius, b);
+    p->drawArc(QRectF(l + 0.5, b - 2 * radius + 0.5, d, d), -90 * 16, -45 * 16);
+    p->drawArc(QRectF(rr - 2 * radius + 0.5, b - 2 * radius + 0.5, d, d), -90 * 16, 45 * 16);
+    edge(rr - 1, t + radius, rr, b - radius);
+    p->drawArc(QRectF(rr - 2 * radius + 0.5, t + 0.5, d, d), 45 * 16, -45 * 16);
+    p->drawArc(QRectF(rr - 2 * radius + 0.5, b - 2 * radius + 0.5, d, d), 315 * 16, 45 * 16);
+    edge(l, t + radius, l + 1, b - radius);
+    p->drawArc(QRectF(l + 0.5, t + 0.5, d, d), 135 * 16, 45 * 16);
+    p->drawArc(QRectF(l + 0.5, b - 2 * radius + 0.5, d, d), 180 * 16, 45 * 16);
+    edge(l + radius, t, rr - radius, t + 1);
+    p->drawArc(QRectF(l + 0.5, t + 0.5, d, d), 135 * 16, -45 * 16);
+    p->drawArc(QRectF(rr - 2 * radius + 0.5, t + 0.5, d, d), 45 * 16, 45 * 16);
+    p->restore();
 }
 
 void Picture(QPainter* p, const QRect& area, const QString& name,
@@ -623,23 +679,18 @@ void BuiltInStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPa
                         QSize(12, 12));
             return;
         }
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5);
         if (on) {
             const QColor dot = Enabled(o) ? QColor(0x20, 0x20, 0x20) : kDisabledText;
-            QRadialGradient g(box.center(), box.width() / 2, box.center());
+            QRadialGradient g(0.5, 0.5, 0.5, 0.5, 0.5);
+            g.setCoordinateMode(QGradient::ObjectBoundingMode);
             g.setColorAt(0, dot);
             g.setColorAt(0.5, dot);
             g.setColorAt(0.56, fill);
             g.setColorAt(1, fill);
-            p->setBrush(g);
+            RoundBox(p, o->rect, g, border, kIndicator / 2 + 1);
         } else {
-            p->setBrush(fill);
+            RoundBox(p, o->rect, fill, border, kIndicator / 2 + 1);
         }
-        p->setPen(QPen(border, 1));
-        p->drawEllipse(box);
-        p->restore();
         return;
     }
     case PE_PanelScrollAreaCorner:
@@ -704,6 +755,28 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
             copy.rect = tab->rect.adjusted(1 + 10, (selected ? 2 : 2) + 4, -(1 + 10 - 1), -(1 + 4));
             copy.palette.setColor(QPalette::WindowText, Enabled(o) ? kText : kDisabledText);
             QCommonStyle::drawControl(ce, &copy, p, w);
+            return;
+        }
+        break;
+    case CE_CheckBox:
+    case CE_RadioButton:
+        // Laid out by this style's rectangles: the base style would place
+        // a check box's text 1 px nearer its box than a radio button's.
+        if (auto* b = qstyleoption_cast<const QStyleOptionButton*>(o)) {
+            const bool radio = ce == CE_RadioButton;
+            QStyleOptionButton part(*b);
+            part.rect =
+                subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, b, w);
+            drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, p, w);
+            part.rect = subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, b, w);
+            drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, p, w);
+            if (b->state & State_HasFocus) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*b);
+                focus.rect =
+                    subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, b, w);
+                drawPrimitive(PE_FrameFocusRect, &focus, p, w);
+            }
             return;
         }
         break;
