@@ -216,8 +216,6 @@ void FieldBox(QPainter* p, const QStyleOption* o, const QRect& r, bool listBox, 
     } else if (Hover(o)) {
         border = kFieldHoverBorder;
     }
-    if (listBox && !editable && Enabled(o) && (o->state & QStyle::State_HasFocus) && !Hover(o))
-        border = kAccent;
     Box(p, r, fill, border);
 }
 
@@ -737,10 +735,20 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
             QRect r = tab->rect.adjusted(0, 0, 1, 0); // margin-right -1
             const QColor line(0xD9, 0xD9, 0xD9);
             if (selected) {
-                Box(p, r, kWindow, line, QMargins(1, 2, 1, 1), kAccent);
-                p->fillRect(QRect(r.left() + 1, r.bottom(), r.width() - 2, 1), kWindow);
-                p->fillRect(QRect(r.left(), r.bottom(), 1, 1), line);
-                p->fillRect(QRect(r.right(), r.bottom(), 1, 1), line);
+                // The sides full height, then the 2 px accent line mitred
+                // into them as a sheet joins borders of different colours.
+                p->fillRect(r, kWindow);
+                p->fillRect(QRect(r.left(), r.top(), 1, r.height()), line);
+                p->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setPen(Qt::NoPen);
+                p->setBrush(kAccent);
+                const qreal left = r.left(), right = r.left() + r.width(), top = r.top();
+                const QPointF accent[] = {
+                    {left, top}, {left + 1, top + 2}, {right - 1, top + 2}, {right, top}};
+                p->drawConvexPolygon(accent, 4);
+                p->restore();
             } else {
                 r.setTop(r.top() + 1);
                 Box(p, r, Hover(o) ? kHoverFill : QColor(0xE5, 0xE5, 0xE5), line);
@@ -755,6 +763,21 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
             copy.rect = tab->rect.adjusted(1 + 10, (selected ? 2 : 2) + 4, -(1 + 10 - 1), -(1 + 4));
             copy.palette.setColor(QPalette::WindowText, Enabled(o) ? kText : kDisabledText);
             QCommonStyle::drawControl(ce, &copy, p, w);
+            return;
+        }
+        break;
+    case CE_ComboBoxLabel:
+        // The text starts right at the padding, as with the look's sheet.
+        if (auto* cb = qstyleoption_cast<const QStyleOptionComboBox*>(o);
+            cb && cb->currentIcon.isNull()) {
+            if (!cb->currentText.isEmpty() && !cb->editable) {
+                const QRect edit = subControlRect(CC_ComboBox, cb, SC_ComboBoxEditField, w);
+                p->save();
+                p->setClipRect(edit);
+                drawItemText(p, edit, visualAlignment(cb->direction, cb->textAlignment),
+                             cb->palette, Enabled(o), cb->currentText, QPalette::Text);
+                p->restore();
+            }
             return;
         }
         break;
@@ -813,6 +836,18 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
         break;
     }
     QProxyStyle::drawControl(ce, o, p, w);
+}
+
+QPixmap BuiltInStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                          const QStyleOption* option) const {
+    // Greyed pictures take their shades from the plain style's colours, as
+    // they did under the look's sheet.
+    if (mode == QIcon::Disabled && option) {
+        QStyleOption plain(*option);
+        plain.palette = baseStyle()->standardPalette();
+        return QProxyStyle::generatedIconPixmap(mode, pixmap, &plain);
+    }
+    return QProxyStyle::generatedIconPixmap(mode, pixmap, option);
 }
 
 void BuiltInStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* o, QPainter* p,
