@@ -263,6 +263,11 @@ QPalette BuiltInStyle::standardPalette() const {
         p.setColor(group, QPalette::HighlightedText, kWhite);
         p.setColor(group, QPalette::ToolTipBase, kWhite);
         p.setColor(group, QPalette::ToolTipText, kText);
+        // Shades of lines and bevels from the window's colour.
+        p.setColor(group, QPalette::Light, kWindow.lighter(115));
+        p.setColor(group, QPalette::Midlight, kWindow.lighter(107));
+        p.setColor(group, QPalette::Dark, kWindow.darker(150));
+        p.setColor(group, QPalette::Shadow, kWindow.darker(300));
     }
     return p;
 }
@@ -665,7 +670,8 @@ void BuiltInStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPa
         if (!Enabled(o)) {
             fill = kFieldDisabledFill;
             border = kDisabledBorder;
-        } else if (Hover(o)) {
+        } else if (Hover(o) && !(pe == PE_IndicatorCheckBox && on)) {
+            // A ticked box keeps its dark border under the pointer.
             border = kAccent;
         }
         if (pe == PE_IndicatorCheckBox) {
@@ -916,7 +922,10 @@ void BuiltInStyle::drawComplexControl(ComplexControl cc, const QStyleOptionCompl
             const bool strip = w && OnHelpStrip(w);
             QBrush fill = Qt::NoBrush;
             QColor border;
-            if (Enabled(o) && (o->state & (State_Sunken | State_On))) {
+            // Pressed and checked show so even while the button is off; on
+            // the help strip only pressing shows.
+            const State down = strip ? State_Sunken : State_Sunken | State_On;
+            if (o->state & down) {
                 fill = strip ? QColor(0xF5, 0xE0, 0x7A) : kPressedFill;
                 border = strip ? QColor(0x80, 0x6E, 0x28) : kPressedBorder;
             } else if (Hover(o)) {
