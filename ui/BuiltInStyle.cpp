@@ -249,7 +249,9 @@ BuiltInStyle::BuiltInStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 }
 
 QPalette BuiltInStyle::standardPalette() const {
-    QPalette p(kWindow);
+    // The plain style's colours where the look sets none (pictures drawn in
+    // the palette's mid tone, for one).
+    QPalette p = baseStyle()->standardPalette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = group == QPalette::Disabled;
         const QColor text = off ? kDisabledText : kText;
