@@ -833,6 +833,23 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
             Box(p, o->rect, Qt::NoBrush, kFieldBorder);
             return;
         }
+        // The help page is pale yellow to its edges.
+        if (w && IsHelpBrowser(w)) {
+            p->fillRect(o->rect, kHelpYellow);
+            return;
+        }
+        // Lines take their shades from the colour they are drawn on.
+        if (auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o);
+            f && (f->frameShape == QFrame::HLine || f->frameShape == QFrame::VLine)) {
+            QStyleOptionFrame line(*f);
+            const QColor ground = line.palette.color(QPalette::Window);
+            line.palette.setColor(QPalette::Light, ground.lighter(115));
+            line.palette.setColor(QPalette::Midlight, ground.lighter(107));
+            line.palette.setColor(QPalette::Dark, ground.darker(150));
+            line.palette.setColor(QPalette::Shadow, ground.darker(300));
+            QProxyStyle::drawControl(ce, &line, p, w);
+            return;
+        }
         break;
     case CE_ScrollBarAddLine:
     case CE_ScrollBarSubLine:
