@@ -451,9 +451,10 @@ QRect BuiltInStyle::subElementRect(SubElement e, const QStyleOption* o, const QW
         break;
     case SE_CheckBoxIndicator:
     case SE_RadioButtonIndicator: {
+        // Centred, the odd pixel below, as the look's sheet placed it.
         const int side = kIndicator + 2;
         return visualRect(o->direction, r,
-                          QRect(r.left(), r.top() + (r.height() - side) / 2, side, side));
+                          QRect(r.left(), r.top() + (r.height() - side + 1) / 2, side, side));
     }
     case SE_CheckBoxContents:
     case SE_RadioButtonContents: {
