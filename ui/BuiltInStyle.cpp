@@ -100,28 +100,29 @@ bool IsTextArea(const QWidget* w) {
     return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
 }
 
-// A filled box with a solid border drawn edge by edge, as a style sheet does.
+// A filled box with a solid border drawn edge by edge, as a style sheet
+// draws one: bottom, right, left, top, each smoothed, so that at fractional
+// scales the edges blend into their neighbours alike.
 void Box(QPainter* p, const QRect& r, const QBrush& fill, const QColor& border,
-         QMargins widths = QMargins(1, 1, 1, 1), QColor top = QColor()) {
+         QMargins widths = QMargins(1, 1, 1, 1)) {
     if (fill.style() != Qt::NoBrush)
         p->fillRect(r, fill);
     if (!border.isValid())
         return;
-    if (!top.isValid())
-        top = border;
-    if (widths.top())
-        p->fillRect(QRect(r.left(), r.top(), r.width(), widths.top()), top);
+    const qreal l = r.x(), t = r.y(), rr = r.x() + r.width(), b = r.y() + r.height();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(border);
     if (widths.bottom())
-        p->fillRect(QRect(r.left(), r.bottom() - widths.bottom() + 1, r.width(), widths.bottom()),
-                    border);
-    if (widths.left())
-        p->fillRect(QRect(r.left(), r.top() + widths.top(), widths.left(),
-                          r.height() - widths.top() - widths.bottom()),
-                    border);
+        p->drawRect(QRectF(l, b - widths.bottom(), rr - l, widths.bottom()));
     if (widths.right())
-        p->fillRect(QRect(r.right() - widths.right() + 1, r.top() + widths.top(), widths.right(),
-                          r.height() - widths.top() - widths.bottom()),
-                    border);
+        p->drawRect(QRectF(rr - widths.right(), t, widths.right(), b - t));
+    if (widths.left())
+        p->drawRect(QRectF(l, t, widths.left(), b - t));
+    if (widths.top())
+        p->drawRect(QRectF(l, t, rr - l, widths.top()));
+    p->restore();
 }
 
 // A box with round corners and a 1 px border, drawn as a style sheet draws
