@@ -646,6 +646,8 @@ void BuiltInStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* o, QPa
         return;
     case PE_FrameTabWidget:
         Box(p, o->rect, kWindow, QColor(0xD9, 0xD9, 0xD9));
+        // The page covers what of the smoothed border reaches into it.
+        p->fillRect(o->rect.adjusted(1, 1, -1, -1), kWindow);
         return;
     case PE_FrameTabBarBase:
         return;
@@ -745,16 +747,21 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
             QRect r = tab->rect.adjusted(0, 0, 1, 0); // margin-right -1
             const QColor line(0xD9, 0xD9, 0xD9);
             if (selected) {
-                // The sides full height, then the 2 px accent line mitred
-                // into them as a sheet joins borders of different colours.
+                // Bottom in the page's colour, the sides full height, then
+                // the 2 px accent line mitred into them, as a sheet joins
+                // borders of different colours.
                 p->fillRect(r, kWindow);
-                p->fillRect(QRect(r.left(), r.top(), 1, r.height()), line);
-                p->fillRect(QRect(r.right(), r.top(), 1, r.height()), line);
+                const qreal left = r.left(), right = r.left() + r.width(), top = r.top(),
+                            bottom = r.top() + r.height();
                 p->save();
                 p->setRenderHint(QPainter::Antialiasing);
                 p->setPen(Qt::NoPen);
+                p->setBrush(kWindow);
+                p->drawRect(QRectF(left, bottom - 1, right - left, 1));
+                p->setBrush(line);
+                p->drawRect(QRectF(right - 1, top, 1, bottom - top));
+                p->drawRect(QRectF(left, top, 1, bottom - top));
                 p->setBrush(kAccent);
-                const qreal left = r.left(), right = r.left() + r.width(), top = r.top();
                 const QPointF accent[] = {
                     {left, top}, {left + 1, top + 2}, {right - 1, top + 2}, {right, top}};
                 p->drawConvexPolygon(accent, 4);
