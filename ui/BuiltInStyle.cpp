@@ -46,6 +46,8 @@ const QColor kHelpYellow(0xFF, 0xFF, 0xDD);
 
 // Marks a palette this style gave, to be taken back with the style.
 const char* const kOwnPalette = "builtInStylePalette";
+// Marks a drop-down list whose viewport this style stopped filling.
+const char* const kOwnViewport = "builtInStyleViewport";
 // A push button's own minimum size, kept while the look's minimum is set.
 const char* const kOwnMinimum = "builtInStyleMinimum";
 
@@ -300,6 +302,13 @@ void BuiltInStyle::polish(QWidget* w) {
         w->setPalette(p);
         w->setProperty(kOwnPalette, true);
     }
+    // The drop-down list's frame paints its white, under the smoothed
+    // border, so that at fractional scales the list does not cover the
+    // border's blend.
+    if (IsDropDownList(w) && !w->property(kOwnViewport).toBool()) {
+        static_cast<QAbstractItemView*>(w)->viewport()->setAutoFillBackground(false);
+        w->setProperty(kOwnViewport, true);
+    }
 }
 
 void BuiltInStyle::unpolish(QWidget* w) {
@@ -310,6 +319,11 @@ void BuiltInStyle::unpolish(QWidget* w) {
     if (w->property(kOwnPalette).toBool()) {
         w->setProperty(kOwnPalette, QVariant());
         w->setPalette(QPalette());
+    }
+    if (w->property(kOwnViewport).toBool()) {
+        w->setProperty(kOwnViewport, QVariant());
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            view->viewport()->setAutoFillBackground(true);
     }
     QProxyStyle::unpolish(w);
 }
@@ -839,7 +853,7 @@ void BuiltInStyle::drawControl(ControlElement ce, const QStyleOption* o, QPainte
     case CE_ShapedFrame:
         // The list has no frame of its own kind, only the look's border.
         if (IsDropDownList(w)) {
-            Box(p, o->rect, Qt::NoBrush, kFieldBorder);
+            Box(p, o->rect, kWhite, kFieldBorder);
             return;
         }
         // The help page is pale yellow to its edges.
