@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,7 +19,6 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -417,7 +415,8 @@ QSize BuiltInStyle::sizeFromContents(ContentsType type, const QStyleOption* o, c
         return csz + QSize(icon, 0) + QSize(10 + 10 + 1 + 1 - 1, 4 + 4 + 2 + 1);
     }
     case CT_GroupBox:
-        return csz;
+        // border 1, padding-top 7 and margin-top 7 around the title line
+        return csz + QSize(1 + 1, 7 + 7 + 1 + 1);
     case CT_ScrollBar:
         return csz;
     case CT_ItemViewItem:
@@ -531,12 +530,10 @@ QRect BuiltInStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex*
         case SC_GroupBoxCheckBox: {
             if (!gb)
                 break;
-            // The title with a space's room after it and 3 px of padding on
-            // either side, 7 px in from the left.
-            const QFontMetricsF metrics(w ? w->font() : QApplication::font());
-            const int tw = qCeil(metrics.horizontalAdvance(gb->text + QLatin1Char(' ')));
+            // The title's text, 7 px in from the left and 3 px of padding.
+            const int tw = o->fontMetrics.horizontalAdvance(gb->text);
             const int th = o->fontMetrics.height();
-            return visualRect(o->direction, r, QRect(r.left() + 7, r.top(), tw + 2 * 3, th));
+            return visualRect(o->direction, r, QRect(r.left() + 7 + 3, r.top(), tw, th));
         }
         default:
             break;
@@ -940,16 +937,21 @@ void BuiltInStyle::drawComplexControl(ComplexControl cc, const QStyleOptionCompl
         break;
     case CC_GroupBox:
         if (auto* gb = qstyleoption_cast<const QStyleOptionGroupBox*>(o)) {
-            const QRect title = subControlRect(cc, o, SC_GroupBoxLabel, w);
+            // Painted in room for the title and a space, its padding kept
+            // clear of the frame line, as the look's sheet painted it.
+            QRect title = subControlRect(cc, o, SC_GroupBoxLabel, w);
+            title.setWidth(std::max(
+                title.width(),
+                o->fontMetrics.size(Qt::TextShowMnemonic, gb->text + QLatin1Char(' ')).width()));
             p->save();
             if (!gb->text.isEmpty())
-                p->setClipRegion(QRegion(o->rect) - title);
+                p->setClipRegion(QRegion(o->rect) - title.adjusted(-3, 0, 3, 0));
             QStyleOptionGroupBox frame(*gb);
             frame.rect = subControlRect(cc, o, SC_GroupBoxFrame, w);
             drawPrimitive(PE_FrameGroupBox, &frame, p, w);
             p->restore();
             if (!gb->text.isEmpty()) {
-                int flags = Qt::TextShowMnemonic | Qt::AlignHCenter | int(gb->textAlignment);
+                int flags = Qt::TextShowMnemonic | Qt::AlignCenter;
                 if (!styleHint(SH_UnderlineShortcut, o, w))
                     flags |= Qt::TextHideMnemonic;
                 QPalette palette = gb->palette;
