@@ -10,6 +10,7 @@
 #include "resources/DataLocations.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/DesignMinimums.h"
+#include "ui/FormFont.h"
 #include "ui/GroupBoxTitles.h"
 #include "ui/Hints.h"
 #include "ui/NetworkFileCommands.h"
@@ -55,9 +56,7 @@ void PrepareApplication() {
     // Where the form's font is missing, take a face of similar width so the
     // rows keep their room.
     static const bool fontsSubstituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), FormFontStandIns());
         return true;
     }();
     (void)fontsSubstituted;
@@ -74,12 +73,14 @@ std::string Std(const QString& text) {
 TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     PrepareApplication();
+    // The form builds its pages apart from the window: while it does, the
+    // application font is the window's, so nothing is measured in another
+    // font first. Then the window holds its font and the pages inherit it.
+    setFont(FormFont());
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
     ui->setupUi(this);
-    // The form builds its pages apart from the window and gives them the
-    // window's font meanwhile, so that nothing is measured in another font
-    // first; in the window they inherit it, as every other control does.
-    for (int i = 0; i < ui->sPageControl1->count(); ++i)
-        ui->sPageControl1->widget(i)->setFont(QFont());
+    QApplication::setFont(applicationFont);
     network_ = new NetworkModel(this);
     networkPages_ = new NetworkPages(this, *ui, network_);
     RestoreHintLineEnds(this);
@@ -87,10 +88,14 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     // Qt's style sheets lose inherited fonts when they are switched (a page
     // polished while it had no parent, or unpolished, falls back to the
     // application font), so the form's own fonts are put back after every
-    // change of the look.
+    // change of the look. A control under a style sheet takes no font from
+    // its parent: the window's family and size come back as its own.
     designFonts_.emplace_back(this, font());
-    for (QWidget* w : findChildren<QWidget*>())
-        designFonts_.emplace_back(w, w->font());
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QFont design = w->font();
+        design.setResolveMask(design.resolveMask() | font().resolveMask());
+        designFonts_.emplace_back(w, design);
+    }
     sSkinManager1 = new SkinManager(this);
     connect(sSkinManager1, &SkinManager::lookChanged, this, &TForm1::restoreDesignFonts);
     restoreDesignFonts();
