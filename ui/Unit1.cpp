@@ -73,16 +73,19 @@ std::string Std(const QString& text) {
 TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     PrepareApplication();
-    // The form builds its pages apart from the window: while it does, the
-    // application font is the window's, so nothing is measured in another
-    // font first. Then the window holds its font and the pages inherit it.
+    // The form builds its pages apart from the window, and drop-down lists
+    // are windows of their own: while the controls are made, the application
+    // font is the window's, so that nothing is measured in another font
+    // first. Then the window holds its font, the pages inherit it and the
+    // lists take their box's.
     setFont(FormFont());
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(font());
     ui->setupUi(this);
-    QApplication::setFont(applicationFont);
     network_ = new NetworkModel(this);
     networkPages_ = new NetworkPages(this, *ui, network_);
+    fitDropDownListsToBoxes();
+    QApplication::setFont(applicationFont);
     RestoreHintLineEnds(this);
     caption_ = windowTitle();
     // Qt's style sheets lose inherited fonts when they are switched (a page
@@ -472,6 +475,10 @@ void TForm1::restoreDesignFonts() {
     for (const auto& [widget, designFont] : designFonts_)
         if (widget && widget->font() != designFont)
             widget->setFont(designFont);
+    fitDropDownListsToBoxes();
+}
+
+void TForm1::fitDropDownListsToBoxes() {
     // A drop-down list is a window of its own and does not inherit: it
     // follows its box, including boxes made after the form.
     for (QComboBox* box : findChildren<QComboBox*>()) {
