@@ -10,6 +10,7 @@
 #include "resources/DataLocations.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/DesignMinimums.h"
+#include "ui/FormFont.h"
 #include "ui/GroupBoxTitles.h"
 #include "ui/Hints.h"
 #include "ui/NetworkFileCommands.h"
@@ -55,9 +56,7 @@ void PrepareApplication() {
     // Where the form's font is missing, take a face of similar width so the
     // rows keep their room.
     static const bool fontsSubstituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(QStringLiteral("Tahoma"), FormFontStandIns());
         return true;
     }();
     (void)fontsSubstituted;
@@ -74,23 +73,32 @@ std::string Std(const QString& text) {
 TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     PrepareApplication();
+    // The form builds its pages apart from the window, and drop-down lists
+    // are windows of their own: while the controls are made, the application
+    // font is the window's, so that nothing is measured in another font
+    // first. Then the window holds its font, the pages inherit it and the
+    // lists take their box's.
+    setFont(FormFont());
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
     ui->setupUi(this);
-    // The form builds its pages apart from the window and gives them the
-    // window's font meanwhile, so that nothing is measured in another font
-    // first; in the window they inherit it, as every other control does.
-    for (int i = 0; i < ui->sPageControl1->count(); ++i)
-        ui->sPageControl1->widget(i)->setFont(QFont());
     network_ = new NetworkModel(this);
     networkPages_ = new NetworkPages(this, *ui, network_);
+    fitDropDownListsToBoxes();
+    QApplication::setFont(applicationFont);
     RestoreHintLineEnds(this);
     caption_ = windowTitle();
     // Qt's style sheets lose inherited fonts when they are switched (a page
     // polished while it had no parent, or unpolished, falls back to the
     // application font), so the form's own fonts are put back after every
-    // change of the look.
+    // change of the look. A control under a style sheet takes no font from
+    // its parent: the window's family and size come back as its own.
     designFonts_.emplace_back(this, font());
-    for (QWidget* w : findChildren<QWidget*>())
-        designFonts_.emplace_back(w, w->font());
+    for (QWidget* w : findChildren<QWidget*>()) {
+        QFont design = w->font();
+        design.setResolveMask(design.resolveMask() | font().resolveMask());
+        designFonts_.emplace_back(w, design);
+    }
     sSkinManager1 = new SkinManager(this);
     connect(sSkinManager1, &SkinManager::lookChanged, this, &TForm1::restoreDesignFonts);
     restoreDesignFonts();
@@ -467,6 +475,10 @@ void TForm1::restoreDesignFonts() {
     for (const auto& [widget, designFont] : designFonts_)
         if (widget && widget->font() != designFont)
             widget->setFont(designFont);
+    fitDropDownListsToBoxes();
+}
+
+void TForm1::fitDropDownListsToBoxes() {
     // A drop-down list is a window of its own and does not inherit: it
     // follows its box, including boxes made after the form.
     for (QComboBox* box : findChildren<QComboBox*>()) {

@@ -159,6 +159,7 @@ private:
     void updateTitle();
     void showStylingState();
     void restoreDesignFonts();
+    void fitDropDownListsToBoxes();
     void centreOnScreen();
 
     void connectHandlers();

@@ -258,7 +258,13 @@ TEST_F(MainWindowTest, WindowFrameAndPages) {
     EXPECT_EQ(form_->size(), design);
     EXPECT_EQ(form_->minimumSize(), design);
     EXPECT_FALSE(form_->windowIcon().isNull());
-    EXPECT_EQ(form_->font().family(), "Tahoma");
+    // Tahoma, or where it is missing a stand-in of its widths asked for by
+    // its own name: the family asked for is the one drawn.
+    const QString family = form_->font().family();
+    EXPECT_TRUE(family == "Tahoma" ||
+                QFont::substitutes("Tahoma").contains(family, Qt::CaseInsensitive))
+        << family.toStdString();
+    EXPECT_EQ(QFontInfo(form_->font()).family(), family);
     EXPECT_EQ(form_->font().pointSize(), 8);
     EXPECT_EQ(Form1, form_.get());
 
