@@ -110,6 +110,26 @@ TEST_F(SkinManagerTest, OffShowsThePlainLookAndOnBringsBackTheStyleLastUsed) {
     EXPECT_EQ(manager.appliedSkinName(), "Beta");
 }
 
+// A layout squeezed below its buttons' height (a page not shown yet) must not
+// flatten them to nothing: the look keeps them a line high, and gives each
+// button its own minimum back when it goes.
+TEST_F(SkinManagerTest, TheLookKeepsButtonsALineHighAndGivesTheirOwnMinimumBack) {
+    QWidget bar;
+    auto* plain = new QPushButton(QStringLiteral("Открыть сеть…"), &bar);
+    auto* sized = new QPushButton(QStringLiteral("Рассчитать"), &bar);
+    sized->setMinimumSize(321, 25);
+    plain->ensurePolished();
+    sized->ensurePolished();
+    EXPECT_EQ(plain->minimumHeight(), 21);
+    EXPECT_EQ(sized->minimumSize(), QSize(321, 21));
+
+    manager.setActive(false);
+    EXPECT_EQ(plain->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(sized->minimumSize(), QSize(321, 25));
+    manager.setActive(true);
+    EXPECT_EQ(sized->minimumSize(), QSize(321, 21));
+}
+
 TEST_F(SkinManagerTest, SwitchingToTheStateItHasDoesNothing) {
     QSignalSpy state(&manager, &SkinManager::stateChanged);
     QSignalSpy look(&manager, &SkinManager::lookChanged);
