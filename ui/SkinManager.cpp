@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QStyle>
 
@@ -56,6 +57,18 @@ QApplication* application() {
     return qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
+// The application's own style and colours before any built-in look. One
+// record for every manager: a second window's manager, made while the first
+// one's look is shown, must not take that look for the plain one.
+struct PlainLook {
+    QString style;
+    QPalette palette;
+};
+PlainLook& Plain() {
+    static PlainLook plain;
+    return plain;
+}
+
 } // namespace
 
 QString SkinManager::internalSkinName() {
@@ -80,8 +93,8 @@ SkinManager::~SkinManager() {
 
 void SkinManager::showPlainStyle(QApplication* app) {
     // The style replaced deletes the built-in one.
-    QApplication::setStyle(plainStyleName_);
-    app->setPalette(plainPalette_);
+    QApplication::setStyle(Plain().style);
+    app->setPalette(Plain().palette);
     builtIn_ = nullptr;
 }
 
@@ -176,8 +189,8 @@ void SkinManager::apply() {
         if (builtIn && !builtIn_) {
             if (!appliedSheet_.isEmpty())
                 app->setStyleSheet(QString());
-            plainStyleName_ = QApplication::style()->name();
-            plainPalette_ = QApplication::palette();
+            if (!qobject_cast<BuiltInStyle*>(QApplication::style()))
+                Plain() = {QApplication::style()->name(), QApplication::palette()};
             builtIn_ = new BuiltInStyle;
             QApplication::setStyle(builtIn_);
             app->setPalette(builtIn_->standardPalette());

@@ -7,7 +7,6 @@
 // back on.
 
 #include <QObject>
-#include <QPalette>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -66,6 +65,4 @@ private:
     QString appliedName_;
     QString appliedSheet_;
     QPointer<QStyle> builtIn_; // while the built-in look is shown
-    QString plainStyleName_;   // what it replaced
-    QPalette plainPalette_;
 };

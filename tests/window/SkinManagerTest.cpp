@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const QString kInternal = QStringLiteral("Windows 10 (внутренний)");
@@ -84,6 +86,22 @@ TEST(SkinManagerLifetime, StartsStyledWithTheInternalStyleAndCleansUp) {
     }
     EXPECT_EQ(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
     EXPECT_TRUE(qApp->styleSheet().isEmpty());
+}
+
+// A new window is made before the old one goes: its manager must not take the
+// old one's look for the plain one, or the plain look never comes back.
+TEST(SkinManagerLifetime, OverlappingManagersLeaveThePlainLookBehind) {
+    const QString plainStyle = QApplication::style()->name();
+    const QPalette plainPalette = QApplication::palette();
+    {
+        auto first = std::make_unique<SkinManager>();
+        SkinManager second;
+        first.reset();
+        EXPECT_NE(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
+    }
+    EXPECT_EQ(qobject_cast<BuiltInStyle*>(QApplication::style()), nullptr);
+    EXPECT_EQ(QApplication::style()->name(), plainStyle);
+    EXPECT_EQ(QApplication::palette(), plainPalette);
 }
 
 TEST_F(SkinManagerTest, OffShowsThePlainLookAndOnBringsBackTheStyleLastUsed) {
