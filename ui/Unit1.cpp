@@ -79,6 +79,9 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     // first. Then the window holds its font, the pages inherit it and the
     // lists take their box's.
     setFont(FormFont());
+    // The look is chosen before the controls are made, so that none of them
+    // is restyled at once.
+    sSkinManager1 = new SkinManager(this);
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(font());
     ui->setupUi(this);
@@ -99,7 +102,6 @@ TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
         design.setResolveMask(design.resolveMask() | font().resolveMask());
         designFonts_.emplace_back(w, design);
     }
-    sSkinManager1 = new SkinManager(this);
     connect(sSkinManager1, &SkinManager::lookChanged, this, &TForm1::restoreDesignFonts);
     restoreDesignFonts();
     sSkinProvider1 = new TsSkinProvider(this);
