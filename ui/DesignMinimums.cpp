@@ -20,15 +20,31 @@
 
 namespace {
 
-// Parts that controls lay out themselves.
-bool IsInnerPart(const QWidget* w, const QWidget* window) {
-    if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
-        return true;
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) ||
-            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
-            return true;
-    return false;
+// Controls that lay out their own parts.
+bool LaysOutItsParts(const QWidget* w) {
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QTabBar*>(w);
+}
+
+// The widgets of the window whose minimums are its own, in the order of
+// findChildren: not the parts that controls lay out themselves, nor Qt's own
+// helpers, nor windows.
+void CollectOwnWidgets(const QObject* parent, std::vector<QWidget*>& widgets) {
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w)
+            continue;
+        if (!w->isWindow() && !w->objectName().startsWith(QLatin1String("qt_")))
+            widgets.push_back(w);
+        if (!LaysOutItsParts(w))
+            CollectOwnWidgets(w, widgets);
+    }
+}
+
+std::vector<QWidget*> OwnWidgets(const QWidget* window) {
+    std::vector<QWidget*> widgets;
+    CollectOwnWidgets(window, widgets);
+    return widgets;
 }
 
 bool IsWrappedLabel(const QWidget* w) {
@@ -48,12 +64,13 @@ int Need(QSizePolicy::Policy policy, int hint, int minimumHint) {
     return (policy & QSizePolicy::ShrinkFlag) ? minimumHint : std::max(hint, minimumHint);
 }
 
-bool Fit(QWidget* w, const QSize& design, int titleWidth) {
+// A group box's minimum hint comes from the caller, who knows it.
+bool Fit(QWidget* w, const QSize& design, int titleWidth, const QSize& boxMinimumHint) {
     QSize minimum = w->minimumSize();
     if (design.width() > 0 || design.height() > 0 || titleWidth > 0) {
         const QSizePolicy policy = w->sizePolicy();
         const QSize hint = w->sizeHint();
-        const QSize minimumHint = w->minimumSizeHint();
+        const QSize minimumHint = boxMinimumHint.isValid() ? boxMinimumHint : w->minimumSizeHint();
         if (design.width() > 0 || titleWidth > 0)
             minimum.setWidth(
                 std::max({design.width(), titleWidth,
@@ -82,9 +99,30 @@ int DesignMinimums::titleWidth(const QWidget* w) {
     Title& known = titles_[box];
     if (known.width < 0 || known.text != box->title() || known.font != box->font()) {
         const QRect title = GroupBoxTitleRect(box);
-        known = {box->title(), box->font(), title.isEmpty() ? 0 : title.right() + 1 + title.left()};
+        known = {box->title(),
+                 box->font(),
+                 title.isEmpty() ? 0 : title.right() + 1 + title.left(),
+                 {},
+                 {}};
     }
     return known.width;
+}
+
+QSize DesignMinimums::boxMinimumHint(const QWidget* w) {
+    const auto* box = qobject_cast<const QGroupBox*>(w);
+    if (!box)
+        return {};
+    // A group box measures its title at every call. Its hint changes only
+    // with the title, the font or the look (see titleWidth, which resets the
+    // entry) or with the minimum of its layout.
+    titleWidth(box);
+    Title& known = titles_[box];
+    const QSize layoutMinimum = box->QWidget::minimumSizeHint();
+    if (!known.minimumHint.isValid() || known.layoutMinimum != layoutMinimum) {
+        known.layoutMinimum = layoutMinimum;
+        known.minimumHint = box->minimumSizeHint();
+    }
+    return known.minimumHint;
 }
 
 bool DesignMinimums::fitPages(QStackedWidget* stack, const QSet<const QWidget*>& refreshed) {
@@ -144,9 +182,8 @@ QSize DesignMinimums::designOf(QWidget* w) {
 }
 
 void DesignMinimums::recordDesigns() {
-    for (QWidget* w : window_->findChildren<QWidget*>())
-        if (!IsInnerPart(w, window_))
-            designOf(w);
+    for (QWidget* w : OwnWidgets(window_))
+        designOf(w);
 }
 
 void DesignMinimums::update() {
@@ -161,9 +198,7 @@ void DesignMinimums::update() {
     };
     std::vector<Managed> managed;
     std::vector<std::pair<int, QWidget*>> hidden;
-    for (QWidget* w : window_->findChildren<QWidget*>()) {
-        if (IsInnerPart(w, window_))
-            continue;
+    for (QWidget* w : OwnWidgets(window_)) {
         if (!w->isVisible() && w->layout())
             hidden.emplace_back(Depth(w), w);
         const QSize design = designOf(w);
@@ -184,7 +219,7 @@ void DesignMinimums::update() {
     std::stable_sort(managed.begin(), managed.end(),
                      [](const Managed& a, const Managed& b) { return a.depth > b.depth; });
     for (const Managed& m : managed)
-        changed |= Fit(m.widget, m.design, titleWidth(m.widget));
+        changed |= Fit(m.widget, m.design, titleWidth(m.widget), boxMinimumHint(m.widget));
     for (QStackedWidget* stack : window_->findChildren<QStackedWidget*>())
         if (stack->isVisible())
             changed |= fitPages(stack, refreshed);

@@ -40,12 +40,15 @@ protected:
 private:
     QSize designOf(QWidget* w); // recorded when first seen
     int titleWidth(const QWidget* w);
+    QSize boxMinimumHint(const QWidget* w); // invalid for other widgets
     bool fitPages(QStackedWidget* stack, const QSet<const QWidget*>& refreshed);
 
     struct Title {
         QString text;
         QFont font;
-        int width = -1; // the width the box needs for its title
+        int width = -1;      // the width the box needs for its title
+        QSize layoutMinimum; // and the box's minimum hint with this layout minimum
+        QSize minimumHint;
     };
 
     QWidget* window_;

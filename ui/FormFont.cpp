@@ -11,11 +11,13 @@ const QStringList& FormFontStandIns() {
 
 QFont FormFont() {
     static const QString family = [] {
+        // One list for every look-up: each asking builds it anew.
+        const QStringList installed = QFontDatabase::families();
         const QString tahoma = QStringLiteral("Tahoma");
-        if (QFontDatabase::hasFamily(tahoma))
+        if (installed.contains(tahoma, Qt::CaseInsensitive))
             return tahoma;
         for (const QString& standIn : FormFontStandIns())
-            if (QFontDatabase::hasFamily(standIn))
+            if (installed.contains(standIn, Qt::CaseInsensitive))
                 return standIn;
         return tahoma;
     }();
