@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QRadioButton>
 
 #include <exception>
@@ -40,12 +41,27 @@ std::filesystem::path SettingsPath(const TForm1& form) {
     return std::filesystem::path(name.toStdU16String());
 }
 
-template <class T> T* Control(TForm1& form, const char* name) {
-    T* control = form.findChild<T*>(QString::fromLatin1(name));
-    if (!control)
-        throw std::logic_error(std::string("No control ") + name);
-    return control;
-}
+// The window's controls by name, found in one walk of the window: a search
+// by name walks the whole window every time.
+class Controls {
+public:
+    explicit Controls(const TForm1& form) {
+        // The first of a name, as a search finds.
+        for (QWidget* w : form.findChildren<QWidget*>())
+            if (!byName_.contains(w->objectName()))
+                byName_.insert(w->objectName(), w);
+    }
+
+    template <class T> T* get(const char* name) const {
+        T* control = qobject_cast<T*>(byName_.value(QString::fromLatin1(name)));
+        if (!control)
+            throw std::logic_error(std::string("No control ") + name);
+        return control;
+    }
+
+private:
+    QHash<QString, QWidget*> byName_;
+};
 
 // Rather than stopping the save and losing every key after it.
 std::string Storable(const QString& text) {
@@ -67,39 +83,39 @@ void SetChoice(QRadioButton* on, QRadioButton* off, bool value) {
         off->setChecked(true);
 }
 
-void SaveKey(TForm1& form, ini::Document& doc, const Key& key) {
+void SaveKey(TForm1& form, const Controls& controls, ini::Document& doc, const Key& key) {
     switch (key.kind) {
     case KeyKind::SkinName:
         doc.WriteString(key.section, key.name, Storable(form.sSkinManager1->SkinName()));
         break;
     case KeyKind::Stylization:
-        doc.WriteBool(key.section, key.name, Control<QCheckBox>(form, key.control)->isChecked());
+        doc.WriteBool(key.section, key.name, controls.get<QCheckBox>(key.control)->isChecked());
         break;
     case KeyKind::Locale: {
         std::int64_t locale = settings::kLocaleEnglish;
-        if (Control<QRadioButton>(form, "sRadioButton7")->isChecked())
+        if (controls.get<QRadioButton>("sRadioButton7")->isChecked())
             locale = settings::kLocaleAutomatic;
-        else if (Control<QRadioButton>(form, "sRadioButton8")->isChecked())
+        else if (controls.get<QRadioButton>("sRadioButton8")->isChecked())
             locale = settings::kLocaleRussian;
         doc.WriteInteger(key.section, key.name, locale);
         break;
     }
     case KeyKind::Material: {
-        auto* box = Control<QComboBox>(form, key.control);
+        auto* box = controls.get<QComboBox>(key.control);
         if (box->currentText().isEmpty())
             SelectMaterialFallback(box);
         doc.WriteString(key.section, key.name, Storable(box->currentText()));
         break;
     }
     case KeyKind::Integer: {
-        auto* field = Control<TsSpinEdit>(form, key.control);
+        auto* field = controls.get<TsSpinEdit>(key.control);
         if (field->Text().isEmpty())
             field->setValue(key.intDefault);
         doc.WriteInteger(key.section, key.name, field->Value());
         break;
     }
     case KeyKind::Float: {
-        auto* field = Control<TsDecimalSpinEdit>(form, key.control);
+        auto* field = controls.get<TsDecimalSpinEdit>(key.control);
         if (field->Text().isEmpty())
             field->setValue(key.floatDefault);
         doc.WriteString(key.section, key.name,
@@ -107,12 +123,12 @@ void SaveKey(TForm1& form, ini::Document& doc, const Key& key) {
         break;
     }
     case KeyKind::Choice:
-        doc.WriteBool(key.section, key.name, Control<QRadioButton>(form, key.control)->isChecked());
+        doc.WriteBool(key.section, key.name, controls.get<QRadioButton>(key.control)->isChecked());
         break;
     }
 }
 
-void OpenKey(TForm1& form, const ini::Document& doc, const Key& key) {
+void OpenKey(TForm1& form, const Controls& controls, const ini::Document& doc, const Key& key) {
     switch (key.kind) {
     case KeyKind::SkinName: {
         const std::string current = form.sSkinManager1->SkinName().toStdString();
@@ -121,7 +137,7 @@ void OpenKey(TForm1& form, const ini::Document& doc, const Key& key) {
         break;
     }
     case KeyKind::Stylization: {
-        auto* box = Control<QCheckBox>(form, key.control);
+        auto* box = controls.get<QCheckBox>(key.control);
         box->setChecked(doc.ReadBool(key.section, key.name, key.intDefault != 0));
         // The box's handler runs only when the box changed; styling follows
         // the box either way.
@@ -143,7 +159,7 @@ void OpenKey(TForm1& form, const ini::Document& doc, const Key& key) {
         // the button's handler applies it when the button changes, and it is
         // applied here when the button was on already. A language file is
         // read and applied once.
-        auto* radio = Control<QRadioButton>(form, button);
+        auto* radio = controls.get<QRadioButton>(button);
         if (radio->isChecked())
             ApplyLanguage(choice);
         else
@@ -151,24 +167,24 @@ void OpenKey(TForm1& form, const ini::Document& doc, const Key& key) {
         break;
     }
     case KeyKind::Material: {
-        auto* box = Control<QComboBox>(form, key.control);
+        auto* box = controls.get<QComboBox>(key.control);
         box->setEditText(QString::fromStdString(doc.ReadString(key.section, key.name, "")));
         if (box->currentText().isEmpty())
             SelectMaterialFallback(box);
         break;
     }
     case KeyKind::Integer:
-        Control<TsSpinEdit>(form, key.control)
+        controls.get<TsSpinEdit>(key.control)
             ->setValue(doc.ReadInteger(key.section, key.name, key.intDefault));
         break;
     case KeyKind::Float:
-        Control<TsDecimalSpinEdit>(form, key.control)
+        controls.get<TsDecimalSpinEdit>(key.control)
             ->setValue(doc.ReadFloat(key.section, key.name, key.floatDefault,
                                      ProgramNumberFormat().decimalSeparator));
         break;
     case KeyKind::Choice:
-        SetChoice(Control<QRadioButton>(form, key.control),
-                  Control<QRadioButton>(form, key.otherControl),
+        SetChoice(controls.get<QRadioButton>(key.control),
+                  controls.get<QRadioButton>(key.otherControl),
                   doc.ReadBool(key.section, key.name, key.intDefault != 0));
         break;
     }
@@ -199,8 +215,9 @@ void TForm1::SaveConfig() {
     Run(res::Str::SettingsSaveFailed, [this] {
         const std::filesystem::path path = SettingsPath(*this);
         ini::Document doc = ini::Document::Load(path);
+        const Controls controls(*this);
         for (const Key& key : settings::kKeys)
-            SaveKey(*this, doc, key);
+            SaveKey(*this, controls, doc, key);
         settings::SaveNetwork(*this, doc);
         doc.Save(path);
     });
@@ -212,8 +229,9 @@ void TForm1::OpenConfig() {
         const std::filesystem::path path = SettingsPath(*this);
         ini::RemoveStaleTemporaryFiles(path); // left by a save that was killed
         const ini::Document doc = ini::Document::Load(path);
+        const Controls controls(*this);
         for (const Key& key : settings::kKeys)
-            OpenKey(*this, doc, key);
+            OpenKey(*this, controls, doc, key);
         settings::OpenNetwork(*this, doc);
     });
 }
