@@ -1,5 +1,6 @@
 #include "language/Localizer.h"
 
+#include "language/NameTable.h"
 #include "resources/ResourceStrings.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -73,33 +73,6 @@ void SetTextProperty(QObject* target, const std::string& name, const QString& te
         target->property(name.c_str()).metaType().id() == QMetaType::QString)
         target->setProperty(name.c_str(), text);
 }
-
-// Every object of a window by its name, as findChild would find it: at each
-// level the direct children first, then each child's own in turn. One walk
-// over the window serves every line of its section.
-class NameTable {
-public:
-    explicit NameTable(QWidget* window) {
-        objects_.emplace(window->objectName().toStdString(), window);
-        Add(window);
-    }
-    // Null for a name the window lacks or an object gone since.
-    QObject* Find(const std::string& name) const {
-        const auto found = objects_.find(name);
-        return found == objects_.end() ? nullptr : found->second.data();
-    }
-
-private:
-    void Add(const QObject* parent) {
-        const QObjectList& children = parent->children();
-        for (QObject* child : children)
-            objects_.emplace(child->objectName().toStdString(), child);
-        for (const QObject* child : children)
-            Add(child);
-    }
-
-    std::unordered_map<std::string, QPointer<QObject>> objects_;
-};
 
 void Apply(const NameTable& names, const lang::ControlText& entry) {
     QObject* target = names.Find(entry.control);

@@ -7,6 +7,7 @@
 
 #include "calc/NumberDisplay.h"
 #include "language/ApplyLanguage.h"
+#include "language/NameTable.h"
 #include "resources/ResourceStrings.h"
 #include "settings/AtomicSave.h"
 #include "settings/IniDocument.h"
@@ -20,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
 #include <QRadioButton>
 
 #include <exception>
@@ -41,27 +41,13 @@ std::filesystem::path SettingsPath(const TForm1& form) {
     return std::filesystem::path(name.toStdU16String());
 }
 
-// The window's controls by name, found in one walk of the window: a search
-// by name walks the whole window every time.
-class Controls {
-public:
-    explicit Controls(const TForm1& form) {
-        // The first of a name, as a search finds.
-        for (QWidget* w : form.findChildren<QWidget*>())
-            if (!byName_.contains(w->objectName()))
-                byName_.insert(w->objectName(), w);
-    }
-
-    template <class T> T* get(const char* name) const {
-        T* control = qobject_cast<T*>(byName_.value(QString::fromLatin1(name)));
-        if (!control)
-            throw std::logic_error(std::string("No control ") + name);
-        return control;
-    }
-
-private:
-    QHash<QString, QWidget*> byName_;
-};
+// The names are looked up in a table of the window made once per operation.
+template <class T> T* Control(const NameTable& names, const char* name) {
+    T* control = qobject_cast<T*>(names.Find(name));
+    if (!control)
+        throw std::logic_error(std::string("No control ") + name);
+    return control;
+}
 
 // Rather than stopping the save and losing every key after it.
 std::string Storable(const QString& text) {
@@ -83,39 +69,39 @@ void SetChoice(QRadioButton* on, QRadioButton* off, bool value) {
         off->setChecked(true);
 }
 
-void SaveKey(TForm1& form, const Controls& controls, ini::Document& doc, const Key& key) {
+void SaveKey(TForm1& form, const NameTable& names, ini::Document& doc, const Key& key) {
     switch (key.kind) {
     case KeyKind::SkinName:
         doc.WriteString(key.section, key.name, Storable(form.sSkinManager1->SkinName()));
         break;
     case KeyKind::Stylization:
-        doc.WriteBool(key.section, key.name, controls.get<QCheckBox>(key.control)->isChecked());
+        doc.WriteBool(key.section, key.name, Control<QCheckBox>(names, key.control)->isChecked());
         break;
     case KeyKind::Locale: {
         std::int64_t locale = settings::kLocaleEnglish;
-        if (controls.get<QRadioButton>("sRadioButton7")->isChecked())
+        if (Control<QRadioButton>(names, "sRadioButton7")->isChecked())
             locale = settings::kLocaleAutomatic;
-        else if (controls.get<QRadioButton>("sRadioButton8")->isChecked())
+        else if (Control<QRadioButton>(names, "sRadioButton8")->isChecked())
             locale = settings::kLocaleRussian;
         doc.WriteInteger(key.section, key.name, locale);
         break;
     }
     case KeyKind::Material: {
-        auto* box = controls.get<QComboBox>(key.control);
+        auto* box = Control<QComboBox>(names, key.control);
         if (box->currentText().isEmpty())
             SelectMaterialFallback(box);
         doc.WriteString(key.section, key.name, Storable(box->currentText()));
         break;
     }
     case KeyKind::Integer: {
-        auto* field = controls.get<TsSpinEdit>(key.control);
+        auto* field = Control<TsSpinEdit>(names, key.control);
         if (field->Text().isEmpty())
             field->setValue(key.intDefault);
         doc.WriteInteger(key.section, key.name, field->Value());
         break;
     }
     case KeyKind::Float: {
-        auto* field = controls.get<TsDecimalSpinEdit>(key.control);
+        auto* field = Control<TsDecimalSpinEdit>(names, key.control);
         if (field->Text().isEmpty())
             field->setValue(key.floatDefault);
         doc.WriteString(key.section, key.name,
@@ -123,12 +109,13 @@ void SaveKey(TForm1& form, const Controls& controls, ini::Document& doc, const K
         break;
     }
     case KeyKind::Choice:
-        doc.WriteBool(key.section, key.name, controls.get<QRadioButton>(key.control)->isChecked());
+        doc.WriteBool(key.section, key.name,
+                      Control<QRadioButton>(names, key.control)->isChecked());
         break;
     }
 }
 
-void OpenKey(TForm1& form, const Controls& controls, const ini::Document& doc, const Key& key) {
+void OpenKey(TForm1& form, const NameTable& names, const ini::Document& doc, const Key& key) {
     switch (key.kind) {
     case KeyKind::SkinName: {
         const std::string current = form.sSkinManager1->SkinName().toStdString();
@@ -137,7 +124,7 @@ void OpenKey(TForm1& form, const Controls& controls, const ini::Document& doc, c
         break;
     }
     case KeyKind::Stylization: {
-        auto* box = controls.get<QCheckBox>(key.control);
+        auto* box = Control<QCheckBox>(names, key.control);
         box->setChecked(doc.ReadBool(key.section, key.name, key.intDefault != 0));
         // The box's handler runs only when the box changed; styling follows
         // the box either way.
@@ -159,7 +146,7 @@ void OpenKey(TForm1& form, const Controls& controls, const ini::Document& doc, c
         // the button's handler applies it when the button changes, and it is
         // applied here when the button was on already. A language file is
         // read and applied once.
-        auto* radio = controls.get<QRadioButton>(button);
+        auto* radio = Control<QRadioButton>(names, button);
         if (radio->isChecked())
             ApplyLanguage(choice);
         else
@@ -167,24 +154,24 @@ void OpenKey(TForm1& form, const Controls& controls, const ini::Document& doc, c
         break;
     }
     case KeyKind::Material: {
-        auto* box = controls.get<QComboBox>(key.control);
+        auto* box = Control<QComboBox>(names, key.control);
         box->setEditText(QString::fromStdString(doc.ReadString(key.section, key.name, "")));
         if (box->currentText().isEmpty())
             SelectMaterialFallback(box);
         break;
     }
     case KeyKind::Integer:
-        controls.get<TsSpinEdit>(key.control)
+        Control<TsSpinEdit>(names, key.control)
             ->setValue(doc.ReadInteger(key.section, key.name, key.intDefault));
         break;
     case KeyKind::Float:
-        controls.get<TsDecimalSpinEdit>(key.control)
+        Control<TsDecimalSpinEdit>(names, key.control)
             ->setValue(doc.ReadFloat(key.section, key.name, key.floatDefault,
                                      ProgramNumberFormat().decimalSeparator));
         break;
     case KeyKind::Choice:
-        SetChoice(controls.get<QRadioButton>(key.control),
-                  controls.get<QRadioButton>(key.otherControl),
+        SetChoice(Control<QRadioButton>(names, key.control),
+                  Control<QRadioButton>(names, key.otherControl),
                   doc.ReadBool(key.section, key.name, key.intDefault != 0));
         break;
     }
@@ -215,9 +202,9 @@ void TForm1::SaveConfig() {
     Run(res::Str::SettingsSaveFailed, [this] {
         const std::filesystem::path path = SettingsPath(*this);
         ini::Document doc = ini::Document::Load(path);
-        const Controls controls(*this);
+        const NameTable names(this);
         for (const Key& key : settings::kKeys)
-            SaveKey(*this, controls, doc, key);
+            SaveKey(*this, names, doc, key);
         settings::SaveNetwork(*this, doc);
         doc.Save(path);
     });
@@ -229,9 +216,9 @@ void TForm1::OpenConfig() {
         const std::filesystem::path path = SettingsPath(*this);
         ini::RemoveStaleTemporaryFiles(path); // left by a save that was killed
         const ini::Document doc = ini::Document::Load(path);
-        const Controls controls(*this);
+        const NameTable names(this);
         for (const Key& key : settings::kKeys)
-            OpenKey(*this, controls, doc, key);
+            OpenKey(*this, names, doc, key);
         settings::OpenNetwork(*this, doc);
     });
 }
