@@ -53,13 +53,6 @@ const QString kDropDownSample = QStringLiteral("Алюминий, плохой �
 
 void PrepareApplication() {
     InitIconResources();
-    // Where the form's font is missing, take a face of similar width so the
-    // rows keep their room.
-    static const bool fontsSubstituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"), FormFontStandIns());
-        return true;
-    }();
-    (void)fontsSubstituted;
     InstallHints();
     KeepGroupBoxContentsBelowTitles();
 }
@@ -73,15 +66,15 @@ std::string Std(const QString& text) {
 TForm1::TForm1(const QString& applicationDirectory, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()) {
     PrepareApplication();
+    setFont(FormFont());
+    // The look is chosen before the controls are made, so that none of them
+    // is restyled at once.
+    sSkinManager1 = new SkinManager(this);
     // The form builds its pages apart from the window, and drop-down lists
     // are windows of their own: while the controls are made, the application
     // font is the window's, so that nothing is measured in another font
     // first. Then the window holds its font, the pages inherit it and the
     // lists take their box's.
-    setFont(FormFont());
-    // The look is chosen before the controls are made, so that none of them
-    // is restyled at once.
-    sSkinManager1 = new SkinManager(this);
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(font());
     ui->setupUi(this);

@@ -2,6 +2,7 @@
 // pages, the failure marks, the fill button, the trace, the frame and hints.
 
 #include "WindowTestFixture.h"
+#include "ui/FormFont.h"
 #include "ui/Hints.h"
 #include "ui/TsSpinEdit.h"
 #include "ui/Unit1.h"
@@ -261,9 +262,7 @@ TEST_F(MainWindowTest, WindowFrameAndPages) {
     // Tahoma, or where it is missing a stand-in of its widths asked for by
     // its own name: the family asked for is the one drawn.
     const QString family = form_->font().family();
-    EXPECT_TRUE(family == "Tahoma" ||
-                QFont::substitutes("Tahoma").contains(family, Qt::CaseInsensitive))
-        << family.toStdString();
+    EXPECT_TRUE(family == "Tahoma" || FormFontStandIns().contains(family)) << family.toStdString();
     EXPECT_EQ(QFontInfo(form_->font()).family(), family);
     EXPECT_EQ(form_->font().pointSize(), 8);
     EXPECT_EQ(Form1, form_.get());
