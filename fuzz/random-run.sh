@@ -34,8 +34,26 @@ cmake --build "$out" --target random_run -j"$(nproc)" >/dev/null
 separator=.
 [ $((seed % 2)) = 1 ] && separator=,
 echo "== random run: $actions actions, seed $seed, decimal separator \"$separator\""
-if ! UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} QT_QPA_PLATFORM=offscreen \
-    "$out/fuzz/random_run" --seed "$seed" --actions "$actions" --separator "$separator"; then
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+run() {
+    UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} QT_QPA_PLATFORM=offscreen \
+        "$out/fuzz/random_run" --seed "$seed" --actions "$actions" --separator "$separator" 2>"$log"
+}
+status=0
+run || status=$?
+cat "$log" >&2
+# The leak checker's own tracer sometimes crashes while it stops the threads
+# (a fault of the tool, not of the program). The seed replays the same run, so
+# a real fault comes back; the tool's crash, seldom twice.
+if [ "$status" != 0 ] && grep -q '^Tracer caught signal' "$log" &&
+    grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then
+    echo "== random run: the leak checker crashed, not the program; the same seed once more" >&2
+    status=0
+    run || status=$?
+    cat "$log" >&2
+fi
+if [ "$status" != 0 ]; then
     echo "== random run: replay with: bash fuzz/random-run.sh $actions $seed" >&2
     exit 1
 fi

@@ -284,5 +284,8 @@ int main(int argc, char** argv) {
     }
     // The language files are looked up in the working directory first.
     QDir::setCurrent(folder.path());
-    return Run(options).Go(folder.path());
+    const int result = Run(options).Go(folder.path());
+    // The verdict is on record even if the leak check at exit ends the process.
+    std::fflush(stdout);
+    return result;
 }
