@@ -35,23 +35,26 @@ separator=.
 [ $((seed % 2)) = 1 ] && separator=,
 echo "== random run: $actions actions, seed $seed, decimal separator \"$separator\""
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+verdict=$(mktemp)
+trap 'rm -f "$log" "$verdict"' EXIT
 run() {
+    status=0
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} QT_QPA_PLATFORM=offscreen \
-        "$out/fuzz/random_run" --seed "$seed" --actions "$actions" --separator "$separator" 2>"$log"
+        "$out/fuzz/random_run" --seed "$seed" --actions "$actions" --separator "$separator" \
+        >"$verdict" 2>"$log" || status=$?
+    cat "$verdict"
+    cat "$log" >&2
 }
-status=0
-run || status=$?
-cat "$log" >&2
+run
 # The leak checker's own tracer sometimes crashes while it stops the threads
-# (a fault of the tool, not of the program). The seed replays the same run, so
-# a real fault comes back; the tool's crash, seldom twice.
-if [ "$status" != 0 ] && grep -q '^Tracer caught signal' "$log" &&
+# at exit, after the run found no fault (a fault of the tool, not of the
+# program). The seed replays the same run, so a leak would come back; the
+# tool's crash seldom does.
+if [ "$status" != 0 ] && grep -q 'no fault found$' "$verdict" &&
+    grep -q '^Tracer caught signal' "$log" &&
     grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then
     echo "== random run: the leak checker crashed, not the program; the same seed once more" >&2
-    status=0
-    run || status=$?
-    cat "$log" >&2
+    run
 fi
 if [ "$status" != 0 ]; then
     echo "== random run: replay with: bash fuzz/random-run.sh $actions $seed" >&2
