@@ -34,23 +34,21 @@ cmake --build "$out" --target random_run -j"$(nproc)" >/dev/null
 separator=.
 [ $((seed % 2)) = 1 ] && separator=,
 echo "== random run: $actions actions, seed $seed, decimal separator \"$separator\""
+# The run's output shows as it comes and is kept for the check below.
 log=$(mktemp)
-verdict=$(mktemp)
-trap 'rm -f "$log" "$verdict"' EXIT
+trap 'rm -f "$log"' EXIT
 run() {
     status=0
     UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} QT_QPA_PLATFORM=offscreen \
         "$out/fuzz/random_run" --seed "$seed" --actions "$actions" --separator "$separator" \
-        >"$verdict" 2>"$log" || status=$?
-    cat "$verdict"
-    cat "$log" >&2
+        2>&1 | tee "$log" || status=$?
 }
 run
 # The leak checker's own tracer sometimes crashes while it stops the threads
 # at exit, after the run found no fault (a fault of the tool, not of the
 # program). The seed replays the same run, so a leak would come back; the
 # tool's crash seldom does.
-if [ "$status" != 0 ] && grep -q 'no fault found$' "$verdict" &&
+if [ "$status" != 0 ] && grep -q 'no fault found$' "$log" &&
     grep -q '^Tracer caught signal' "$log" &&
     grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then
     echo "== random run: the leak checker crashed, not the program; the same seed once more" >&2
